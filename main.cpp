@@ -1,0 +1,131 @@
+// legnagyobb: asks for two sizes n and m, fills x with n random values from
+// -100 to 99 and y with m random positions into x, writes both as lists, and
+// last the largest value that x holds at the positions that y lists.
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <string>
+
+int main()
+{
+    auto fail = [](const std::string& message) {
+        std::cerr << "legnagyobb: " << message << '\n';
+        return 1;
+    };
+
+    // Writes the prompt, makes it visible, and reads one size. Returns
+    // nullptr when the size is usable, else what is wrong with it.
+    auto read_size = [](const char* prompt, int& size) -> const char* {
+        std::cout << prompt << std::flush;
+        if ((std::cin >> std::ws).eof())
+            return "hiányzik, véget ért a bemenet";
+        std::cin >> size;
+        // On overflow the stream fails and holds the nearest limit.
+        if (std::cin.fail() && size == INT_MAX)
+            return "nagyobb, mint 2147483647";
+        if (std::cin.fail() && size == INT_MIN)
+            return "kisebb, mint 1";
+        if (std::cin.fail())
+            return "nem egész szám";
+        if (size < 1)
+            return "kisebb, mint 1";
+        return nullptr;
+    };
+    const std::string accepted = "; 1 és 2147483647 közötti egész szám kell";
+
+    int n = 0;
+    if (const char* wrong = read_size("n= ? ", n))
+        return fail(std::string("az n értéke ") + wrong + accepted);
+    int m = 0;
+    if (const char* wrong = read_size("m= ? ", m))
+        return fail(std::string("az m értéke ") + wrong + accepted);
+
+    // Every entry is written before it is read, so the arrays are left
+    // uninitialised; released in reverse order, y first, on every path.
+    std::unique_ptr<int[]> x(new (std::nothrow) int[n]);
+    std::unique_ptr<int[]> y(x ? new (std::nothrow) int[m] : nullptr);
+    if (!x || !y)
+        return fail("nincs elég memória " + std::to_string(n) + " + " +
+                    std::to_string(m) + " érték tárolásához");
+
+    auto write_failed = [&] {
+        return fail(std::string("a kimenet írása nem sikerült: ") +
+                    std::strerror(errno));
+    };
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    // The lists may be gigabytes long. They are formatted into a block that
+    // goes to the stream whenever it runs short of room for one more item:
+    // far cheaper per value than a stream insertion each.
+    char block[1 << 16];
+    constexpr long item_room = 16;  // "-2147483648," is 12 characters
+    char* const block_end = block + sizeof block;
+    char* put = block;
+    auto spill = [&] {
+        std::cout.write(block, put - block);
+        put = block;
+    };
+    auto end_list = [&] {
+        spill();
+        std::cout << ")\n" << std::flush;
+        return bool(std::cout);
+    };
+
+    // A value of x is one of 200 numbers. Their texts, each with its comma,
+    // are made once, so writing the stored value is a single 8-byte copy.
+    char value_text[200][8];
+    unsigned char value_length[200];
+    for (int r = 0; r < 200; r++) {
+        char* text_end = std::to_chars(value_text[r], value_text[r] + 7, r - 100).ptr;
+        *text_end++ = ',';
+        value_length[r] = static_cast<unsigned char>(text_end - value_text[r]);
+    }
+
+    std::cout << "X= (";
+    for (int j = 0; j < n; j++) {
+        int r = std::rand() % 200;
+        x[j] = r - 100;
+        if (block_end - put < item_room)
+            spill();
+        std::memcpy(put, value_text[r], 8);
+        put += value_length[r];
+    }
+    if (!end_list())
+        return write_failed();
+
+    std::cout << "Y= (";
+    for (int j = 0; j < m; j++) {
+        y[j] = std::rand() % n;
+        if (block_end - put < item_room)
+            spill();
+        put = std::to_chars(put, put + 11, y[j]).ptr;
+        *put++ = ',';
+    }
+    if (!end_list())
+        return write_failed();
+
+    // Only a strictly greater value replaces max, so ind stays at the first
+    // listed position holding it. No value of x exceeds 99: once max is 99
+    // nothing can replace it, and the rest of y need not be read.
+    int max = x[y[0]];
+    int ind = y[0];
+    for (int i = 1; i < m && max < 99; i++) {
+        if (x[y[i]] > max) {
+            max = x[y[i]];
+            ind = y[i];
+        }
+    }
+
+    std::cout << "a legnagyobb elem" << x[ind] << std::flush;
+    if (!std::cout)
+        return write_failed();
+    return 0;
+}
