@@ -23,6 +23,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -560,6 +561,11 @@ TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
     setup.address_space = rlim_t{1} << 30;
 #endif
     Outcome outcome = run(std::to_string(n) + " " + std::to_string(m), setup);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer notes each refused allocation on standard error.
+    std::regex refusal("==[0-9]+==WARNING: AddressSanitizer failed to allocate 0x[0-9a-f]+ bytes\n");
+    outcome.err = std::regex_replace(outcome.err, refusal, "");
+#endif
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "n= ? m= ? ");
     expect_one_message_line(outcome, "nincs elég memória " + std::to_string(n) + " + " +
