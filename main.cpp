@@ -66,7 +66,9 @@ int main()
     // goes to the stream whenever it runs short of room for one more item:
     // far cheaper per value than a stream insertion each.
     char block[1 << 16];
-    constexpr long item_room = 16;  // "-2147483648," is 12 characters
+    // Room for one item: ten digits and a comma, and the spare bytes of the
+    // fixed-size copies that write them.
+    constexpr long item_room = 16;
     char* const block_end = block + sizeof block;
     char* put = block;
     auto spill = [&] {
@@ -101,12 +103,32 @@ int main()
     if (!end_list())
         return write_failed();
 
+    // A position has up to ten digits. It is written four digits at a time
+    // from a table of the texts "0000" to "9999", leaving out the leading
+    // zeros of its first group: a third of the steps of a general conversion.
+    char digit_groups[10000 * 4];
+    unsigned char leading_zeros[10000];
+    for (int k = 0; k < 10000; k++) {
+        std::memcpy(digit_groups + 4 * k, std::to_string(10000 + k).c_str() + 1, 4);
+        leading_zeros[k] = k < 10 ? 3 : k < 100 ? 2 : k < 1000 ? 1 : 0;
+    }
+
     std::cout << "Y= (";
     for (int j = 0; j < m; j++) {
         y[j] = std::rand() % n;
         if (block_end - put < item_room)
             spill();
-        put = std::to_chars(put, put + 11, y[j]).ptr;
+        int groups[2];
+        int lower_groups = 0;
+        int first_group = y[j];
+        for (; first_group >= 10000; first_group /= 10000)
+            groups[lower_groups++] = first_group % 10000;
+        std::memcpy(put, digit_groups + 4 * first_group + leading_zeros[first_group], 4);
+        put += 4 - leading_zeros[first_group];
+        while (lower_groups > 0) {
+            std::memcpy(put, digit_groups + 4 * groups[--lower_groups], 4);
+            put += 4;
+        }
         *put++ = ',';
     }
     if (!end_list())

@@ -23,7 +23,6 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -280,10 +279,26 @@ Lists expected_lists(int n, int m, unsigned seed)
     return lists;
 }
 
+// What a pipe gets: no echo of the typing, so the prompts share a line.
+std::string piped_output(const Lists& lists)
+{
+    return "n= ? m= ? " + lists.x_line + "\n" + lists.y_line + "\n" + lists.result;
+}
+
 std::string expected_piped_output(int n, int m, unsigned seed)
 {
-    Lists lists = expected_lists(n, m, seed);
-    return "n= ? m= ? " + lists.x_line + "\n" + lists.y_line + "\n" + lists.result;
+    return piped_output(expected_lists(n, m, seed));
+}
+
+// Compares outputs that may be too long to print whole.
+void expect_same_output(const std::string& actual, const std::string& expected)
+{
+    EXPECT_EQ(actual.size(), expected.size());
+    auto [differs, _] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    size_t from = static_cast<size_t>(std::max<std::ptrdiff_t>(differs - actual.begin() - 40, 0));
+    EXPECT_TRUE(actual == expected) << "first difference at byte " << (differs - actual.begin())
+                                    << "\n  actual:   ..." << actual.substr(from, 80)
+                                    << "\n  expected: ..." << expected.substr(from, 80);
 }
 
 // Runs `attempt` until it starts and ends within one clock second, so that
@@ -331,11 +346,7 @@ TEST_P(ExactOutput, IsWhatTheGeneratorGivesForTheSecondOfTheRun)
     ASSERT_FALSE(outcome.timed_out);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    std::string expected = expected_piped_output(n, m, seed);
-    EXPECT_EQ(outcome.out.size(), expected.size());
-    EXPECT_TRUE(outcome.out == expected) << "first difference at byte "
-        << std::mismatch(outcome.out.begin(), outcome.out.end(), expected.begin(), expected.end())
-                   .first - outcome.out.begin();
+    expect_same_output(outcome.out, expected_piped_output(n, m, seed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExactOutput,
@@ -343,6 +354,34 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ExactOutput,
                                            Sizes{4, 3}, Sizes{250, 1000}, Sizes{100000, 1},
                                            Sizes{100000, 100000}),
                          sizes_name);
+
+// Positions of nine digits need an n above 10^8. Such a run takes more than
+// a second, so its seed is told apart by the first values of its X list.
+TEST(ExactOutput, NineDigitPositionsAreWrittenInFull)
+{
+    const int n = 120'000'000, m = 3000;
+    std::time_t before = std::time(nullptr);
+    Outcome outcome = run(std::to_string(n) + " " + std::to_string(m));
+    std::time_t after = std::time(nullptr);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::vector<unsigned> seeds;
+    for (std::time_t second = before; second <= after; second++) {
+        std::srand(static_cast<unsigned>(second));
+        std::string start = "n= ? m= ? X= (";
+        for (int k = 0; k < 64; k++)
+            start += std::to_string(std::rand() % 200 - 100) + ",";
+        if (outcome.out.starts_with(start))
+            seeds.push_back(static_cast<unsigned>(second));
+    }
+    ASSERT_EQ(seeds.size(), 1u) << "seconds whose draws begin the X list";
+    Lists lists = expected_lists(n, m, seeds[0]);
+    bool nine_digits = false;  // between "(" or "," and the next ","
+    for (size_t start = 4, comma; (comma = lists.y_line.find(',', start)) != std::string::npos;
+         start = comma + 1)
+        nine_digits = nine_digits || comma - start == 9;
+    EXPECT_TRUE(nine_digits) << "no position of nine digits drawn";
+    expect_same_output(outcome.out, piped_output(lists));
+}
 
 TEST(ExactOutput, SameSizesInTheSameSecondGiveTheSameOutput)
 {
@@ -563,8 +602,14 @@ TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
     Outcome outcome = run(std::to_string(n) + " " + std::to_string(m), setup);
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer notes each refused allocation on standard error.
-    std::regex refusal("==[0-9]+==WARNING: AddressSanitizer failed to allocate 0x[0-9a-f]+ bytes\n");
-    outcome.err = std::regex_replace(outcome.err, refusal, "");
+    std::string kept;
+    for (size_t start = 0, end; start < outcome.err.size(); start = end) {
+        end = std::min(outcome.err.find('\n', start), outcome.err.size() - 1) + 1;
+        std::string_view line(outcome.err.data() + start, end - start);
+        if (line.find("WARNING: AddressSanitizer failed to allocate") == line.npos)
+            kept += line;
+    }
+    outcome.err = kept;
 #endif
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "n= ? m= ? ");

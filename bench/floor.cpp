@@ -1,0 +1,18 @@
+// The floor for the benchmark: the work that no version of legnagyobb can
+// skip. Reads n and m as the program does, seeds the generator once from
+// the clock, and draws n + m numbers from it, writing nothing.
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+int main()
+{
+    long long n = 0, m = 0;
+    if (!(std::cin >> n >> m) || n < 1 || m < 1)
+        return 1;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    for (long long j = 0; j < n + m; j++)
+        std::rand();
+    return 0;
+}
