@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -20,32 +21,35 @@ int main()
         return 1;
     };
 
-    // Writes the prompt, makes it visible, and reads one size. Returns
-    // nullptr when the size is usable, else what is wrong with it.
-    auto read_size = [](const char* prompt, int& size) -> const char* {
+    // Writes the prompt, makes it visible, and reads one size. Returns an
+    // empty text when the size is usable, else what is wrong with it.
+    const std::string accepted = "; 1 és 2147483647 közötti egész szám kell";
+    auto read_size = [&](const char* prompt, int& size) -> std::string {
         std::cout << prompt << std::flush;
-        if ((std::cin >> std::ws).eof())
-            return "hiányzik, véget ért a bemenet";
+        std::cin >> std::ws;
+        if (std::ferror(stdin))
+            return std::string("nem olvasható be: ") + std::strerror(errno);
+        if (std::cin.eof())
+            return "hiányzik, véget ért a bemenet" + accepted;
         std::cin >> size;
         // On overflow the stream fails and holds the nearest limit.
         if (std::cin.fail() && size == INT_MAX)
-            return "nagyobb, mint 2147483647";
+            return "nagyobb, mint 2147483647" + accepted;
         if (std::cin.fail() && size == INT_MIN)
-            return "kisebb, mint 1";
+            return "kisebb, mint 1" + accepted;
         if (std::cin.fail())
-            return "nem egész szám";
+            return "nem egész szám" + accepted;
         if (size < 1)
-            return "kisebb, mint 1";
-        return nullptr;
+            return "kisebb, mint 1" + accepted;
+        return "";
     };
-    const std::string accepted = "; 1 és 2147483647 közötti egész szám kell";
 
     int n = 0;
-    if (const char* wrong = read_size("n= ? ", n))
-        return fail(std::string("az n értéke ") + wrong + accepted);
+    if (std::string wrong = read_size("n= ? ", n); !wrong.empty())
+        return fail("az n értéke " + wrong);
     int m = 0;
-    if (const char* wrong = read_size("m= ? ", m))
-        return fail(std::string("az m értéke ") + wrong + accepted);
+    if (std::string wrong = read_size("m= ? ", m); !wrong.empty())
+        return fail("az m értéke " + wrong);
 
     // Every entry is written before it is read, so the arrays are left
     // uninitialised; released in reverse order, y first, on every path.
@@ -109,7 +113,11 @@ int main()
     char digit_groups[10000 * 4];
     unsigned char leading_zeros[10000];
     for (int k = 0; k < 10000; k++) {
-        std::memcpy(digit_groups + 4 * k, std::to_string(10000 + k).c_str() + 1, 4);
+        char* group = digit_groups + 4 * k;
+        group[0] = static_cast<char>('0' + k / 1000);
+        group[1] = static_cast<char>('0' + k / 100 % 10);
+        group[2] = static_cast<char>('0' + k / 10 % 10);
+        group[3] = static_cast<char>('0' + k % 10);
         leading_zeros[k] = k < 10 ? 3 : k < 100 ? 2 : k < 1000 ? 1 : 0;
     }
 

@@ -52,6 +52,7 @@ struct Outcome {
 struct Options {
     bool terminal = false;         // run on a pseudo-terminal
     std::string stdout_path{};       // standard output to this file, not a pipe
+    bool stdin_closed = false;     // start with standard input closed
     bool stdout_closed = false;    // start with standard output closed
     rlim_t address_space = 0;      // RLIMIT_AS in bytes; 0 leaves it alone
     rlim_t file_size = 0;          // RLIMIT_FSIZE in bytes, SIGXFSZ ignored
@@ -62,27 +63,27 @@ struct Options {
 // sees exactly the descriptors, limits and environment that Options names.
 class Child {
 public:
-    explicit Child(const Options& setup = {})
+    explicit Child(const Options& options = {})
     {
         std::vector<std::string> env_text;
         for (char** e = environ; *e; e++)
-            if (setup.asan_options.empty() || std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0)
+            if (options.asan_options.empty() || std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0)
                 env_text.emplace_back(*e);
-        if (!setup.asan_options.empty()) {
+        if (!options.asan_options.empty()) {
             const char* old = std::getenv("ASAN_OPTIONS");
             env_text.push_back(std::string("ASAN_OPTIONS=") + (old ? old : "") + ":" +
-                               setup.asan_options);
+                               options.asan_options);
         }
         std::vector<char*> envp;
         for (auto& e : env_text)
             envp.push_back(e.data());
         envp.push_back(nullptr);
 
-        if (setup.terminal) {
+        if (options.terminal) {
             int master = -1;
             pid_ = forkpty(&master, nullptr, nullptr, nullptr);
             if (pid_ == 0)
-                exec_child(setup, envp);
+                exec_child(options, envp);
             in_ = out_ = master;
             terminal_ = true;
             return;
@@ -92,16 +93,18 @@ public:
         if (pipe2(in_pipe, O_CLOEXEC) || pipe2(out_pipe, O_CLOEXEC) || pipe2(err_pipe, O_CLOEXEC))
             throw std::runtime_error("pipe failed");
         int file = -1;
-        if (!setup.stdout_path.empty())
-            file = open(setup.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (!options.stdout_path.empty())
+            file = open(options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         pid_ = fork();
         if (pid_ == 0) {
             dup2(in_pipe[0], 0);
             dup2(file >= 0 ? file : out_pipe[1], 1);
             dup2(err_pipe[1], 2);
-            if (setup.stdout_closed)
+            if (options.stdin_closed)
+                close(0);
+            if (options.stdout_closed)
                 close(1);
-            exec_child(setup, envp);
+            exec_child(options, envp);
         }
         if (file >= 0)
             close(file);
@@ -180,14 +183,14 @@ public:
     }
 
 private:
-    [[noreturn]] static void exec_child(const Options& setup, std::vector<char*>& envp)
+    [[noreturn]] static void exec_child(const Options& options, std::vector<char*>& envp)
     {
-        if (setup.address_space) {
-            rlimit limit{setup.address_space, setup.address_space};
+        if (options.address_space) {
+            rlimit limit{options.address_space, options.address_space};
             setrlimit(RLIMIT_AS, &limit);
         }
-        if (setup.file_size) {
-            rlimit limit{setup.file_size, setup.file_size};
+        if (options.file_size) {
+            rlimit limit{options.file_size, options.file_size};
             setrlimit(RLIMIT_FSIZE, &limit);
             signal(SIGXFSZ, SIG_IGN);
         }
@@ -243,9 +246,9 @@ private:
     std::string out_text_, err_text_;
 };
 
-Outcome run(const std::string& input, const Options& setup = {})
+Outcome run(const std::string& input, const Options& options = {})
 {
-    Child child(setup);
+    Child child(options);
     child.type(input);
     return child.finish();
 }
@@ -591,15 +594,15 @@ class NoMemory : public ::testing::TestWithParam<Sizes> {};
 TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
 {
     auto [n, m] = GetParam();
-    Options setup;
+    Options options;
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer reserves far more address space than any limit allows;
     // its own cap on one allocation stands in for the limit.
-    setup.asan_options = "allocator_may_return_null=1:max_allocation_size_mb=1024";
+    options.asan_options = "allocator_may_return_null=1:max_allocation_size_mb=1024";
 #else
-    setup.address_space = rlim_t{1} << 30;
+    options.address_space = rlim_t{1} << 30;
 #endif
-    Outcome outcome = run(std::to_string(n) + " " + std::to_string(m), setup);
+    Outcome outcome = run(std::to_string(n) + " " + std::to_string(m), options);
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer notes each refused allocation on standard error.
     std::string kept;
@@ -633,6 +636,14 @@ TEST(OutputFailure, AClosedStandardOutputGivesAMessageAndStatus1)
     Outcome outcome = run("5 5", Options{.stdout_closed = true});
     EXPECT_EQ(outcome.status, 1);
     expect_one_message_line(outcome, "a kimenet írása nem sikerült");
+}
+
+TEST(InputFailure, AnUnreadableStandardInputGivesAMessageAndStatus1)
+{
+    Outcome outcome = run("", Options{.stdin_closed = true});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "n= ? ");
+    expect_one_message_line(outcome, "az n értéke nem olvasható be: Bad file descriptor");
 }
 
 // Only the last byte of the result line fails to reach the file: the run
