@@ -126,9 +126,9 @@ int main()
         y[j] = std::rand() % n;
         if (block_end - put < item_room)
             spill();
-        int groups[2];
+        unsigned groups[2];
         int lower_groups = 0;
-        int first_group = y[j];
+        unsigned first_group = static_cast<unsigned>(y[j]);
         for (; first_group >= 10000; first_group /= 10000)
             groups[lower_groups++] = first_group % 10000;
         std::memcpy(put, digit_groups + 4 * first_group + leading_zeros[first_group], 4);
