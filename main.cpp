@@ -109,7 +109,8 @@ int main()
 
     // A position has up to ten digits. It is written four digits at a time
     // from a table of the texts "0000" to "9999", leaving out the leading
-    // zeros of its first group: a third of the steps of a general conversion.
+    // zeros of its first group: fewer steps than a general conversion, which
+    // works two digits at a time and must first count the digits.
     char digit_groups[10000 * 4];
     unsigned char leading_zeros[10000];
     for (int k = 0; k < 10000; k++) {
