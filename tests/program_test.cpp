@@ -340,16 +340,22 @@ std::string sizes_name(const ::testing::TestParamInfo<Sizes>& info)
 
 class ExactOutput : public ::testing::TestWithParam<Sizes> {};
 
-TEST_P(ExactOutput, IsWhatTheGeneratorGivesForTheSecondOfTheRun)
+// Runs the program on `input`, which asks for sizes n and m, and compares
+// its output with the generator's for the second of the run.
+void expect_exact_output(const std::string& input, int n, int m)
 {
-    auto [n, m] = GetParam();
     Outcome outcome;
-    unsigned seed = in_one_second(
-        [&] { outcome = run(std::to_string(n) + " " + std::to_string(m) + "\n"); });
+    unsigned seed = in_one_second([&] { outcome = run(input); });
     ASSERT_FALSE(outcome.timed_out);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     expect_same_output(outcome.out, expected_piped_output(n, m, seed));
+}
+
+TEST_P(ExactOutput, IsWhatTheGeneratorGivesForTheSecondOfTheRun)
+{
+    auto [n, m] = GetParam();
+    expect_exact_output(std::to_string(n) + " " + std::to_string(m) + "\n", n, m);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExactOutput,
@@ -421,11 +427,7 @@ class AcceptedInput : public ::testing::TestWithParam<InputForm> {};
 TEST_P(AcceptedInput, GivesTheExactOutput)
 {
     const InputForm& form = GetParam();
-    Outcome outcome;
-    unsigned seed = in_one_second([&] { outcome = run(form.input); });
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.err, "");
-    EXPECT_EQ(outcome.out, expected_piped_output(form.n, form.m, seed));
+    expect_exact_output(form.input, form.n, form.m);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -656,13 +658,12 @@ TEST(OutputFailure, ALostLastByteIsNoticedAtTheEnd)
     close(fd);
     std::string expected;
     Outcome outcome;
-    for (int tries = 0; tries < 10; tries++) {
-        std::time_t second = std::time(nullptr);
-        expected = expected_piped_output(3, 2, static_cast<unsigned>(second));
+    // The limit needs the output's length before the run: it is worked out
+    // for the current second, and the run counts only if it stays in it.
+    in_one_second([&] {
+        expected = expected_piped_output(3, 2, static_cast<unsigned>(std::time(nullptr)));
         outcome = run("3 2", Options{.stdout_path = path, .file_size = expected.size() - 1});
-        if (std::time(nullptr) == second)
-            break;
-    }
+    });
     std::string written;
     if (FILE* file = std::fopen(path.c_str(), "rb")) {
         char chunk[4096];
