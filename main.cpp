@@ -2,6 +2,8 @@
 // -100 to 99 and y with m random positions into x, writes both as lists, and
 // last the largest value that x holds at the positions that y lists.
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -67,79 +69,131 @@ int main()
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     // The lists may be gigabytes long. They are formatted into a block that
-    // goes to the stream whenever it runs short of room for one more item:
-    // far cheaper per value than a stream insertion each.
+    // goes to the stream whenever it runs low: far cheaper per value than a
+    // stream insertion each. The write position `put` is only ever passed by
+    // value, so that it stays in a register across the calls of rand().
     char block[1 << 16];
-    // Room for one item: ten digits and a comma, and the spare bytes of the
-    // fixed-size copies that write them.
-    constexpr long item_room = 16;
     char* const block_end = block + sizeof block;
-    char* put = block;
-    auto spill = [&] {
+    auto spill = [&block](char* put) {
         std::cout.write(block, put - block);
-        put = block;
+        return block;
     };
-    auto end_list = [&] {
-        spill();
+    auto end_list = [] {
         std::cout << ")\n" << std::flush;
         return bool(std::cout);
     };
 
     // A value of x is one of 200 numbers. Their texts, each with its comma,
-    // are made once, so writing the stored value is a single 8-byte copy.
-    char value_text[200][8];
-    unsigned char value_length[200];
-    for (int r = 0; r < 200; r++) {
-        char* text_end = std::to_chars(value_text[r], value_text[r] + 7, r - 100).ptr;
-        *text_end++ = ',';
-        value_length[r] = static_cast<unsigned char>(text_end - value_text[r]);
-    }
+    // are made at compile time in 8-byte slots whose last byte holds the
+    // length, so writing a value is one 8-byte copy and one add.
+    static constexpr auto value_text = [] {
+        std::array<std::array<char, 8>, 200> text{};
+        for (int r = 0; r < 200; r++) {
+            int value = r - 100, length = 0;
+            if (value < 0)
+                text[r][length++] = '-';
+            unsigned magnitude = static_cast<unsigned>(value < 0 ? -value : value);
+            if (magnitude >= 100)
+                text[r][length++] = '1';
+            if (magnitude >= 10)
+                text[r][length++] = static_cast<char>('0' + magnitude / 10 % 10);
+            text[r][length++] = static_cast<char>('0' + magnitude % 10);
+            text[r][length++] = ',';
+            text[r][7] = static_cast<char>(length);
+        }
+        return text;
+    }();
 
+    char* put = block;
     std::cout << "X= (";
-    for (int j = 0; j < n; j++) {
-        int r = std::rand() % 200;
-        x[j] = r - 100;
-        if (block_end - put < item_room)
-            spill();
-        std::memcpy(put, value_text[r], 8);
-        put += value_length[r];
+    for (int j = 0; j < n;) {
+        // The room is checked once per chunk of values that surely fit, not
+        // once per value, which saves a compare and a branch per value. A
+        // value touches at most 8 bytes; the block is spilled once fewer than
+        // 64 more would fit.
+        if (block_end - put < 64 * 8)
+            put = spill(put);
+        int chunk_end = j + static_cast<int>(std::min<std::ptrdiff_t>(n - j, (block_end - put) / 8));
+        for (; j < chunk_end; j++) {
+            // rand() is never negative: an unsigned remainder needs no sign fix-up.
+            unsigned r = static_cast<unsigned>(std::rand()) % 200;
+            x[j] = static_cast<int>(r) - 100;
+            std::memcpy(put, value_text[r].data(), 8);
+            put += value_text[r][7];
+        }
     }
+    put = spill(put);
     if (!end_list())
         return write_failed();
 
-    // A position has up to ten digits. It is written four digits at a time
-    // from a table of the texts "0000" to "9999", leaving out the leading
-    // zeros of its first group: fewer steps than a general conversion, which
-    // works two digits at a time and must first count the digits.
-    char digit_groups[10000 * 4];
-    unsigned char leading_zeros[10000];
-    for (int k = 0; k < 10000; k++) {
-        char* group = digit_groups + 4 * k;
-        group[0] = static_cast<char>('0' + k / 1000);
-        group[1] = static_cast<char>('0' + k / 100 % 10);
-        group[2] = static_cast<char>('0' + k / 10 % 10);
-        group[3] = static_cast<char>('0' + k % 10);
-        leading_zeros[k] = k < 10 ? 3 : k < 100 ? 2 : k < 1000 ? 1 : 0;
-    }
-
-    std::cout << "Y= (";
-    for (int j = 0; j < m; j++) {
-        y[j] = std::rand() % n;
-        if (block_end - put < item_room)
-            spill();
-        unsigned groups[2];
-        int lower_groups = 0;
-        unsigned first_group = static_cast<unsigned>(y[j]);
-        for (; first_group >= 10000; first_group /= 10000)
-            groups[lower_groups++] = first_group % 10000;
-        std::memcpy(put, digit_groups + 4 * first_group + leading_zeros[first_group], 4);
-        put += 4 - leading_zeros[first_group];
-        while (lower_groups > 0) {
-            std::memcpy(put, digit_groups + 4 * groups[--lower_groups], 4);
+    // A position has up to ten digits: a leading group of one to four digits,
+    // then zero, one or two groups of exactly four. Both kinds of group come
+    // from tables made at compile time, so a position is at most three 4-byte
+    // copies, chosen by two comparisons: fewer steps than a loop over its
+    // digit groups, and no table to build at start.
+    static constexpr auto full_group = [] {  // "0000" to "9999"
+        std::array<std::array<char, 4>, 10000> text{};
+        for (unsigned k = 0; k < 10000; k++)
+            for (unsigned d = 0, rest = k; d < 4; d++, rest /= 10)
+                text[k][3 - d] = static_cast<char>('0' + rest % 10);
+        return text;
+    }();
+    // "0" to "9999" without leading zeros, left-aligned, and their lengths.
+    static constexpr auto leading_length = [] {
+        std::array<unsigned char, 10000> length{};
+        for (unsigned k = 0; k < 10000; k++)
+            length[k] = k < 10 ? 1 : k < 100 ? 2 : k < 1000 ? 3 : 4;
+        return length;
+    }();
+    static constexpr auto leading_group = [] {
+        std::array<std::array<char, 4>, 10000> text{};
+        for (unsigned k = 0; k < 10000; k++)
+            for (unsigned d = 0; d < leading_length[k]; d++)
+                text[k][d] = full_group[k][4u - leading_length[k] + d];
+        return text;
+    }();
+    // Indexes are size_t, which saves a widening per table look-up.
+    auto write_position = [](char* put, std::size_t position) {
+        std::size_t lead = position, middle = 0, low = 0;
+        int groups = 0;
+        if (position >= 100'000'000) {
+            lead = position / 100'000'000;
+            middle = position / 10'000 % 10'000;
+            low = position % 10'000;
+            groups = 2;
+        } else if (position >= 10'000) {
+            lead = position / 10'000;
+            low = position % 10'000;
+            groups = 1;
+        }
+        std::memcpy(put, leading_group[lead].data(), 4);
+        put += leading_length[lead];
+        if (groups == 2) {
+            std::memcpy(put, full_group[middle].data(), 4);
             put += 4;
         }
-        *put++ = ',';
+        if (groups >= 1) {
+            std::memcpy(put, full_group[low].data(), 4);
+            put += 4;
+        }
+        *put = ',';
+        return put + 1;
+    };
+
+    std::cout << "Y= (";
+    const unsigned size_of_x = static_cast<unsigned>(n);
+    for (int j = 0; j < m;) {
+        // The same for positions, which touch at most ten digits and a comma.
+        if (block_end - put < 64 * 11)
+            put = spill(put);
+        int chunk_end = j + static_cast<int>(std::min<std::ptrdiff_t>(m - j, (block_end - put) / 11));
+        for (; j < chunk_end; j++) {
+            unsigned position = static_cast<unsigned>(std::rand()) % size_of_x;
+            y[j] = static_cast<int>(position);
+            put = write_position(put, position);
+        }
     }
+    put = spill(put);
     if (!end_list())
         return write_failed();
 
