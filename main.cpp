@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +15,46 @@
 #include <new>
 #include <string>
 
+// The one piece of platform code: how a message reaches standard error.
+// The messages are UTF-8. A Windows console shows bytes in its own code page
+// (852 on a Hungarian PC), which garbles every accented letter, so there the
+// line goes to the console as UTF-16 through the console API. A file or a
+// pipe gets the UTF-8 bytes, as on every other platform.
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+static bool write_to_console(const std::string& line)
+{
+    HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
+        return false;
+    // UTF-16 never takes more code units than UTF-8 takes bytes.
+    std::wstring wide(line.size(), L'\0');
+    int length = MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()),
+                                     wide.data(), static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(length));
+    wide += L"\r\n";
+    DWORD written = 0;
+    return WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+}
+#else
+static bool write_to_console(const std::string&)
+{
+    return false;  // a POSIX terminal takes the UTF-8 bytes as they are
+}
+#endif
+
 int main()
 {
     auto fail = [](const std::string& message) {
-        std::cerr << "legnagyobb: " << message << '\n';
+        std::string line = "legnagyobb: " + message;
+        if (!write_to_console(line))
+            std::cerr << line << '\n';
         return 1;
     };
 

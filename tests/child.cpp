@@ -1,0 +1,217 @@
+#include "child.hpp"
+
+#include "target.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+// A child that dies while a test still writes to it must fail that test, not
+// end the whole test program by SIGPIPE. Children get the default back.
+const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+
+// Everything after fork() and before exec: limits, signals, the program.
+[[noreturn]] void exec_child(const Options& options, const std::vector<std::string>& command,
+                             std::vector<char*>& envp)
+{
+    if (options.address_space) {
+        rlimit limit{options.address_space, options.address_space};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    if (options.file_size) {
+        rlimit limit{options.file_size, options.file_size};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+    }
+    signal(SIGPIPE, SIG_DFL);
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+}
+
+}  // namespace
+
+Child::Child(const Options& options)
+{
+    (void)sigpipe_ignored;
+    const std::vector<std::string>& command =
+        options.command.empty() ? target().command : options.command;
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e; e++)
+        if (options.asan_options.empty() || std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0)
+            env_text.emplace_back(*e);
+    if (!options.asan_options.empty()) {
+        const char* old = std::getenv("ASAN_OPTIONS");
+        env_text.push_back(std::string("ASAN_OPTIONS=") + (old ? old : "") + ":" +
+                           options.asan_options);
+    }
+    // The target's settings, then the test's own, each replacing any entry
+    // of the same name.
+    for (const auto* extra : {&target().env, &options.env})
+        for (const std::string& setting : *extra) {
+            std::string name = setting.substr(0, setting.find('=') + 1);
+            std::erase_if(env_text, [&](const std::string& e) { return e.starts_with(name); });
+            env_text.push_back(setting);
+        }
+    std::vector<char*> envp;
+    for (auto& e : env_text)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    if (options.terminal) {
+        int master = -1;
+        pid_ = forkpty(&master, nullptr, nullptr, nullptr);
+        if (pid_ == 0)
+            exec_child(options, command, envp);
+        in_ = out_ = master;
+        terminal_ = true;
+        return;
+    }
+
+    int in_pipe[2], out_pipe[2], err_pipe[2];
+    if (pipe2(in_pipe, O_CLOEXEC) || pipe2(out_pipe, O_CLOEXEC) || pipe2(err_pipe, O_CLOEXEC))
+        throw std::runtime_error("pipe failed");
+    int file = -1;
+    if (!options.stdout_path.empty())
+        file = open(options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(in_pipe[0], 0);
+        dup2(file >= 0 ? file : out_pipe[1], 1);
+        dup2(err_pipe[1], 2);
+        if (options.stdin_closed)
+            close(0);
+        if (options.stdout_closed)
+            close(1);
+        exec_child(options, command, envp);
+    }
+    if (file >= 0)
+        close(file);
+    close(in_pipe[0]);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    in_ = in_pipe[1];
+    out_ = out_pipe[0];
+    err_ = err_pipe[0];
+}
+
+Child::~Child()
+{
+    if (pid_ > 0 && !reaped_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (in_ >= 0 && in_ != out_)
+        close(in_);
+    if (out_ >= 0)
+        close(out_);
+    if (err_ >= 0)
+        close(err_);
+}
+
+void Child::type(std::string_view text)
+{
+    while (!text.empty()) {
+        ssize_t written = write(in_, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;  // the program stopped reading; its outcome tells why
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+std::string Child::read_until(std::string_view marker)
+{
+    while (out_text_.find(marker) == std::string::npos && pump())
+        ;
+    return out_text_;
+}
+
+void Child::close_output()
+{
+    close(out_);
+    out_ = -1;
+}
+
+Outcome Child::finish()
+{
+    if (!terminal_ && in_ >= 0) {
+        close(in_);
+        in_ = -1;
+    }
+    while (pump())
+        ;
+    if (timed_out_)
+        kill(pid_, SIGKILL);
+    int wait_status = 0;
+    waitpid(pid_, &wait_status, 0);
+    reaped_ = true;
+    Outcome outcome;
+    outcome.out = out_text_;
+    outcome.err = err_text_;
+    outcome.timed_out = timed_out_;
+    outcome.status =
+        WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+    return outcome;
+}
+
+// Reads whatever the program has written. Returns false once both of its
+// outputs have closed, or when it has written nothing for a minute.
+bool Child::pump()
+{
+    pollfd fds[2];
+    int count = 0;
+    for (int fd : {out_, err_})
+        if (fd >= 0)
+            fds[count++] = {fd, POLLIN, 0};
+    if (count == 0)
+        return false;
+    int ready = poll(fds, static_cast<nfds_t>(count), 60'000);
+    if (ready < 0 && errno == EINTR)
+        return true;
+    if (ready <= 0) {
+        timed_out_ = true;
+        return false;
+    }
+    for (int k = 0; k < count; k++) {
+        if (!fds[k].revents)
+            continue;
+        char chunk[65536];
+        ssize_t got = read(fds[k].fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        bool is_out = fds[k].fd == out_;
+        if (got <= 0) {  // end of file; a terminal reports EIO instead
+            close(fds[k].fd);
+            (is_out ? out_ : err_) = -1;
+            if (is_out && terminal_)
+                in_ = -1;
+            continue;
+        }
+        (is_out ? out_text_ : err_text_).append(chunk, static_cast<size_t>(got));
+    }
+    return true;
+}
+
+Outcome run(const std::string& input, const Options& options)
+{
+    Child child(options);
+    child.type(input);
+    return child.finish();
+}

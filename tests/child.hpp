@@ -1,0 +1,59 @@
+// One run of a program as a child process: its own standard input, output
+// and error, on pipes or on a pseudo-terminal, and its exit status. Plain
+// POSIX, so that the child sees exactly the descriptors, limits and
+// environment that Options names.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Outcome {
+    std::string out;  // standard output; on a terminal, everything it showed
+    std::string err;
+    int status = -1;  // exit status, or 128 + the signal that ended the run
+    bool timed_out = false;
+};
+
+struct Options {
+    std::vector<std::string> command{};  // what to run; empty: the program under test
+    std::vector<std::string> env{};      // added to the environment of the child
+    bool terminal = false;               // run on a pseudo-terminal
+    std::string stdout_path{};           // standard output to this file, not a pipe
+    bool stdin_closed = false;           // start with standard input closed
+    bool stdout_closed = false;          // start with standard output closed
+    rlim_t address_space = 0;            // RLIMIT_AS in bytes; 0 leaves it alone
+    rlim_t file_size = 0;                // RLIMIT_FSIZE in bytes, SIGXFSZ ignored
+    std::string asan_options{};          // added to ASAN_OPTIONS of the child
+};
+
+class Child {
+public:
+    explicit Child(const Options& options = {});
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child();
+
+    void type(std::string_view text);
+    // Waits until standard output holds `marker`, and returns all of it so far.
+    std::string read_until(std::string_view marker);
+    // Closes the reading end of standard output, as `| head` does.
+    void close_output();
+    Outcome finish();
+
+private:
+    bool pump();
+
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1, err_ = -1;
+    bool terminal_ = false;
+    bool reaped_ = false;
+    bool timed_out_ = false;
+    std::string out_text_, err_text_;
+};
+
+// Runs to the end with `input` on standard input.
+Outcome run(const std::string& input, const Options& options = {});

@@ -1,0 +1,112 @@
+#include "screen.hpp"
+
+#include "child.hpp"
+#include "target.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+std::string shell_quoted(const std::string& word)
+{
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace
+
+Screen::Screen()
+{
+    static int count = 0;
+    std::string name = "legnagyobb-test-";
+    name += std::to_string(getpid());
+    name += "-";
+    name += std::to_string(++count);
+    socket_ = name;
+    // The pane stays after the program ends, so that its last screen and its
+    // exit status can still be read.
+    config_ = (std::filesystem::temp_directory_path() / (name + ".conf")).string();
+    std::ofstream(config_) << "set -g remain-on-exit on\n";
+    std::string command = "exec";
+    for (const std::string& word : target().command) {
+        command += ' ';
+        command += shell_quoted(word);
+    }
+    tmux({"new-session", "-d", "-x", "120", "-y", "30", command});
+}
+
+Screen::~Screen()
+{
+    tmux({"kill-server"});
+    std::filesystem::remove(config_);
+}
+
+void Screen::type_line(const std::string& text)
+{
+    // A person takes a moment to answer a prompt. Keys that come sooner can
+    // reach the terminal before Wine's console has taken it over, and then
+    // both echo them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    tmux({"send-keys", "-l", text});
+    tmux({"send-keys", "Enter"});
+}
+
+std::vector<std::string> Screen::lines()
+{
+    std::istringstream text(tmux({"capture-pane", "-p", "-J", "-S", "-"}));
+    std::vector<std::string> result;
+    for (std::string line; std::getline(text, line);)
+        if (!line.starts_with("Pane is dead"))  // tmux's own note at the end
+            result.push_back(line);
+    while (!result.empty() && result.back().empty())
+        result.pop_back();
+    return result;
+}
+
+std::vector<std::string> Screen::wait_for(const std::string& text)
+{
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        std::vector<std::string> shown = lines();
+        for (const std::string& line : shown)
+            if (line.find(text) != std::string::npos)
+                return shown;
+        if (std::chrono::steady_clock::now() > give_up)
+            return shown;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+int Screen::wait_for_exit()
+{
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
+        std::string state = tmux({"display-message", "-p", "#{pane_dead} #{pane_dead_status}"});
+        if (state.starts_with("1 "))
+            return std::stoi(state.substr(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+}
+
+std::string Screen::tmux(std::vector<std::string> arguments)
+{
+    // -u: the pane speaks UTF-8, whatever the locale of the test process.
+    std::vector<std::string> command = {TMUX_PATH, "-u", "-L", socket_, "-f", config_};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Options options;
+    options.command = command;
+    options.env = {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+    Outcome outcome = run("", options);
+    return outcome.out;
+}
