@@ -151,11 +151,16 @@ void Child::close_output()
 
 Outcome Child::finish()
 {
+    return stream(nullptr);
+}
+
+Outcome Child::stream(const std::function<void(std::string_view)>& sink)
+{
     if (!terminal_ && in_ >= 0) {
         close(in_);
         in_ = -1;
     }
-    while (pump())
+    while (pump(sink ? &sink : nullptr))
         ;
     if (timed_out_)
         kill(pid_, SIGKILL);
@@ -173,7 +178,7 @@ Outcome Child::finish()
 
 // Reads whatever the program has written. Returns false once both of its
 // outputs have closed, or when it has written nothing for a minute.
-bool Child::pump()
+bool Child::pump(const std::function<void(std::string_view)>* sink)
 {
     pollfd fds[2];
     int count = 0;
@@ -204,7 +209,10 @@ bool Child::pump()
                 in_ = -1;
             continue;
         }
-        (is_out ? out_text_ : err_text_).append(chunk, static_cast<size_t>(got));
+        if (is_out && sink)
+            (*sink)(std::string_view(chunk, static_cast<size_t>(got)));
+        else
+            (is_out ? out_text_ : err_text_).append(chunk, static_cast<size_t>(got));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,12 @@ public:
     // Closes the reading end of standard output, as `| head` does.
     void close_output();
     Outcome finish();
+    // Like finish(), but hands standard output to `sink` as it arrives, in
+    // chunks, and keeps none of it: for outputs too large to hold.
+    Outcome stream(const std::function<void(std::string_view)>& sink);
 
 private:
-    bool pump();
+    bool pump(const std::function<void(std::string_view)>* sink = nullptr);
 
     pid_t pid_ = -1;
     int in_ = -1, out_ = -1, err_ = -1;

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -50,33 +53,60 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ExactOutput,
                                            Sizes{100000, 1}, Sizes{100000, 100000}),
                          sizes_name);
 
-// Positions of nine digits need an n above 10^8. Such a run takes more than
-// a second, so its seed is told apart by the first values of its X list.
-TEST(ExactOutput, NineDigitPositionsAreWrittenInFull)
+// Positions of nine digits need an n above 10^8: the longest test, about
+// half a gigabyte of output. Such a run takes more than a second, so its
+// seed is told apart by the first values of its X list; the output is then
+// compared with the generator's as it streams, a chunk at a time.
+TEST(ExactOutput, NineDigitPositionsAreWrittenInFull_LongestTest)
 {
     SKIP_ON_WINDOWS("rand() reaches only 32767, so no position has more than five digits");
     const int n = 120'000'000, m = 3000;
+    const std::string prefix = "n= ? m= ? X= (";
+    const size_t head_size = prefix.size() + 64 * 5;  // 64 values of up to "-100,"
     std::time_t before = std::time(nullptr);
-    Outcome outcome = run(std::to_string(n) + " " + std::to_string(m));
-    std::time_t after = std::time(nullptr);
-    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    Child child;
+    child.type(std::to_string(n) + " " + std::to_string(m));
+
+    std::string head;  // the output's first bytes, until the seed is known
     std::vector<unsigned> seeds;
-    for (std::time_t second = before; second <= after; second++) {
-        Generator generator(static_cast<unsigned>(second));
-        std::string start = "n= ? m= ? X= (";
-        for (int k = 0; k < 64; k++)
-            start += std::to_string(static_cast<int>(generator.next() % 200) - 100) + ",";
-        if (outcome.out.starts_with(start))
-            seeds.push_back(static_cast<unsigned>(second));
-    }
+    std::optional<PipedOutputStream> expected;
+    size_t compared = 0;
+    std::string difference;  // where the output first departs from the expected
+    Outcome outcome = child.stream([&](std::string_view chunk) {
+        if (!expected) {
+            head += chunk;
+            if (head.size() < head_size)
+                return;
+            for (std::time_t second = before; second <= std::time(nullptr); second++) {
+                Generator generator(static_cast<unsigned>(second));
+                std::string start = prefix;
+                for (int k = 0; k < 64; k++)
+                    start += std::to_string(static_cast<int>(generator.next() % 200) - 100) + ",";
+                if (head.starts_with(start))
+                    seeds.push_back(static_cast<unsigned>(second));
+            }
+            if (seeds.size() != 1)
+                return;
+            expected.emplace(n, m, seeds[0]);
+            chunk = head;
+        }
+        std::string_view wanted = expected->take(chunk.size());
+        if (difference.empty() && chunk != wanted) {
+            size_t at = static_cast<size_t>(
+                std::mismatch(chunk.begin(), chunk.end(), wanted.begin(), wanted.end()).first -
+                chunk.begin());
+            size_t from = at < 40 ? 0 : at - 40;
+            difference = "first difference at byte " + std::to_string(compared + at) +
+                         "\n  actual:   ..." + std::string(chunk.substr(from, 80)) +
+                         "\n  expected: ..." + std::string(wanted.substr(from, 80));
+        }
+        compared += chunk.size();
+    });
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
     ASSERT_EQ(seeds.size(), 1u) << "seconds whose draws begin the X list";
-    Lists lists = expected_lists(n, m, seeds[0]);
-    bool nine_digits = false;  // between "(" or "," and the next ","
-    for (size_t start = 4, comma; (comma = lists.y_line.find(',', start)) != std::string::npos;
-         start = comma + 1)
-        nine_digits = nine_digits || comma - start == 9;
-    EXPECT_TRUE(nine_digits) << "no position of nine digits drawn";
-    expect_same_output(outcome.out, piped_output(lists));
+    EXPECT_EQ(expected->longest_position(), 9) << "no position of nine digits drawn";
+    EXPECT_EQ(difference, "");
+    EXPECT_TRUE(expected->at_end()) << "the output ends after " << compared << " bytes, early";
 }
 
 TEST(ExactOutput, SameSizesInTheSameSecondGiveTheSameOutput)
