@@ -76,6 +76,8 @@ Child::Child(const Options& options)
     if (options.terminal) {
         int master = -1;
         pid_ = forkpty(&master, nullptr, nullptr, nullptr);
+        if (pid_ < 0)
+            throw std::runtime_error(std::string("no pseudo-terminal: ") + std::strerror(errno));
         if (pid_ == 0)
             exec_child(options, command, envp);
         in_ = out_ = master;
@@ -90,6 +92,8 @@ Child::Child(const Options& options)
     if (!options.stdout_path.empty())
         file = open(options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     pid_ = fork();
+    if (pid_ < 0)
+        throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
     if (pid_ == 0) {
         dup2(in_pipe[0], 0);
         dup2(file >= 0 ? file : out_pipe[1], 1);

@@ -47,7 +47,11 @@ Screen::Screen()
 
 Screen::~Screen()
 {
-    tmux({"kill-server"});
+    try {
+        tmux({"kill-server"});
+    } catch (const std::exception&) {
+        // no server left to end
+    }
     std::filesystem::remove(config_);
 }
 
@@ -108,5 +112,7 @@ std::string Screen::tmux(std::vector<std::string> arguments)
     options.command = command;
     options.env = {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
     Outcome outcome = run("", options);
+    if (outcome.status != 0)
+        throw std::runtime_error("tmux " + arguments.front() + " failed: " + outcome.err);
     return outcome.out;
 }

@@ -23,6 +23,8 @@ public:
     std::vector<std::string> lines();
 
 private:
+    // Runs one tmux command on this screen's server and returns what it
+    // wrote; throws when the command fails.
     std::string tmux(std::vector<std::string> arguments);
 
     std::string socket_;
