@@ -182,9 +182,14 @@ int main()
     }();
     static constexpr auto leading_group = [] {
         std::array<std::array<char, 4>, 10000> text{};
-        for (unsigned k = 0; k < 10000; k++)
-            for (unsigned d = 0; d < leading_length[k]; d++)
-                text[k][d] = full_group[k][4u - leading_length[k] + d];
+        for (unsigned k = 0; k < 10000; k++) {
+            // Digits written from the last, with few steps per digit: clang
+            // bounds the steps of a compile-time evaluation.
+            unsigned length = leading_length[k];
+            char* digits = text[k].data();
+            for (unsigned rest = k; length > 0; rest /= 10)
+                digits[--length] = static_cast<char>('0' + rest % 10);
+        }
         return text;
     }();
     // Indexes are size_t, which saves a widening per table look-up.
