@@ -37,11 +37,16 @@ Screen::Screen()
     // exit status can still be read.
     config_ = (std::filesystem::temp_directory_path() / (name + ".conf")).string();
     std::ofstream(config_) << "set -g remain-on-exit on\n";
-    std::string command = "exec";
+    // tmux does not always learn the exit status of a pane whose program
+    // ends at once, so the shell that runs the program writes it to a file.
+    status_path_ = (std::filesystem::temp_directory_path() / (name + ".status")).string();
+    std::string command;
     for (const std::string& word : target().command) {
-        command += ' ';
         command += shell_quoted(word);
+        command += ' ';
     }
+    command += "; echo $? >";
+    command += shell_quoted(status_path_);
     tmux({"new-session", "-d", "-x", "120", "-y", "30", command});
 }
 
@@ -53,6 +58,7 @@ Screen::~Screen()
         // no server left to end
     }
     std::filesystem::remove(config_);
+    std::filesystem::remove(status_path_);
 }
 
 void Screen::type_line(const std::string& text)
@@ -95,9 +101,10 @@ int Screen::wait_for_exit()
 {
     auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < give_up) {
-        std::string state = tmux({"display-message", "-p", "#{pane_dead} #{pane_dead_status}"});
-        if (state.starts_with("1 "))
-            return std::stoi(state.substr(2));
+        std::ifstream file(status_path_);
+        std::string status;
+        if (std::getline(file, status) && file.good())  // the whole line, up to its end
+            return std::stoi(status);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return -1;

@@ -29,4 +29,5 @@ private:
 
     std::string socket_;
     std::string config_;
+    std::string status_path_;  // where the program's exit status is written
 };
