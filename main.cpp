@@ -37,6 +37,8 @@ static bool write_to_console(const std::string& line)
     std::wstring wide(line.size(), L'\0');
     int length = MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()),
                                      wide.data(), static_cast<int>(wide.size()));
+    if (length <= 0)
+        return false;  // not UTF-8 after all: the bytes go out as they are
     wide.resize(static_cast<std::size_t>(length));
     wide += L"\r\n";
     DWORD written = 0;
