@@ -4,6 +4,7 @@
 #include "child.hpp"
 #include "expect.hpp"
 #include "oracle.hpp"
+#include "sizes.hpp"
 #include "target.hpp"
 
 #include <gtest/gtest.h>
@@ -16,26 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct Sizes {
-    int n, m;
-};
-
-void PrintTo(const Sizes& sizes, std::ostream* os)
-{
-    *os << "n=" << sizes.n << " m=" << sizes.m;
-}
-
-std::string sizes_name(const ::testing::TestParamInfo<Sizes>& info)
-{
-    // Built up step by step: g++ 12 warns falsely (-Wrestrict) on a literal
-    // followed by + and a temporary string.
-    std::string name = "n";
-    name += std::to_string(info.param.n);
-    name += "_m";
-    name += std::to_string(info.param.m);
-    return name;
-}
 
 class ExactOutput : public ::testing::TestWithParam<Sizes> {};
 

@@ -4,6 +4,7 @@
 #include "child.hpp"
 #include "expect.hpp"
 #include "oracle.hpp"
+#include "sizes.hpp"
 #include "target.hpp"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@
 #include <string_view>
 
 namespace {
-
-struct Sizes {
-    int n, m;
-};
-
-void PrintTo(const Sizes& sizes, std::ostream* os)
-{
-    *os << "n=" << sizes.n << " m=" << sizes.m;
-}
 
 class NoMemory : public ::testing::TestWithParam<Sizes> {};
 
@@ -62,13 +54,7 @@ TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NoMemory,
                          ::testing::Values(Sizes{1000000000, 1}, Sizes{1, 1000000000}),
-                         [](const auto& info) {
-                             std::string name = "n";  // see sizes_name on g++ 12
-                             name += std::to_string(info.param.n);
-                             name += "_m";
-                             name += std::to_string(info.param.m);
-                             return name;
-                         });
+                         sizes_name);
 
 TEST(OutputFailure, AFullDeviceGivesAMessageAndStatus1)
 {

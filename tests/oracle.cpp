@@ -24,24 +24,13 @@ unsigned Generator::next()
 
 Lists expected_lists(int n, int m, unsigned seed)
 {
-    Generator generator(seed);
-    std::vector<int> x(static_cast<size_t>(n)), y(static_cast<size_t>(m));
-    Lists lists{"X= (", "Y= (", "a legnagyobb elem"};
-    for (int& value : x) {
-        value = static_cast<int>(generator.next() % 200) - 100;
-        lists.x_line += std::to_string(value) + ",";
-    }
-    for (int& position : y) {
-        position = static_cast<int>(generator.next() % static_cast<unsigned>(n));
-        lists.y_line += std::to_string(position) + ",";
-    }
-    lists.x_line += ")";
-    lists.y_line += ")";
-    int largest = x[static_cast<size_t>(y[0])];
-    for (int position : y)
-        largest = std::max(largest, x[static_cast<size_t>(position)]);
-    lists.result += std::to_string(largest);
-    return lists;
+    // The piped output, cut at its line ends after the two prompts.
+    std::string text = expected_piped_output(n, m, seed).substr(std::string("n= ? m= ? ").size());
+    const std::string& end = target().line_end;
+    size_t x_end = text.find(end);
+    size_t y_end = text.find(end, x_end + end.size());
+    return Lists{text.substr(0, x_end), text.substr(x_end + end.size(), y_end - x_end - end.size()),
+                 text.substr(y_end + end.size())};
 }
 
 std::string piped_output(const Lists& lists)
@@ -52,7 +41,11 @@ std::string piped_output(const Lists& lists)
 
 std::string expected_piped_output(int n, int m, unsigned seed)
 {
-    return piped_output(expected_lists(n, m, seed));
+    PipedOutputStream stream(n, m, seed);
+    std::string text;
+    while (!stream.at_end())
+        text += stream.take(65536);
+    return text;
 }
 
 PipedOutputStream::PipedOutputStream(int n, int m, unsigned seed) : n_(n), m_(m), seed_(seed)

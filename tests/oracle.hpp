@@ -32,9 +32,10 @@ Lists expected_lists(int n, int m, unsigned seed);
 std::string piped_output(const Lists& lists);
 std::string expected_piped_output(int n, int m, unsigned seed);
 
-// The same output as expected_piped_output, made a piece at a time, so that
-// lists of gigabytes are never held whole. Before the first piece it draws
-// the whole sequence once, to learn the positions that y lists.
+// What a pipe gets, made a piece at a time, so that lists of gigabytes are
+// never held whole; expected_piped_output takes it all. Before the first
+// piece it draws the whole sequence once, to learn the positions that y
+// lists.
 class PipedOutputStream {
 public:
     PipedOutputStream(int n, int m, unsigned seed);
