@@ -72,15 +72,8 @@ TEST(ExactOutput, NineDigitPositionsAreWrittenInFull_LongestTest)
             chunk = head;
         }
         std::string_view wanted = expected->take(chunk.size());
-        if (difference.empty() && chunk != wanted) {
-            size_t at = static_cast<size_t>(
-                std::mismatch(chunk.begin(), chunk.end(), wanted.begin(), wanted.end()).first -
-                chunk.begin());
-            size_t from = at < 40 ? 0 : at - 40;
-            difference = "first difference at byte " + std::to_string(compared + at) +
-                         "\n  actual:   ..." + std::string(chunk.substr(from, 80)) +
-                         "\n  expected: ..." + std::string(wanted.substr(from, 80));
-        }
+        if (difference.empty())
+            difference = first_difference(chunk, wanted, compared);
         compared += chunk.size();
     });
     ASSERT_EQ(outcome.status, 0) << outcome.err;

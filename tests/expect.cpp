@@ -9,14 +9,27 @@
 #include <ctime>
 #include <stdexcept>
 
+std::string first_difference(std::string_view actual, std::string_view expected, size_t offset)
+{
+    if (actual == expected)
+        return "";
+    size_t at = static_cast<size_t>(
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first -
+        actual.begin());
+    size_t from = at < 40 ? 0 : at - 40;
+    std::string text = "first difference at byte ";
+    text += std::to_string(offset + at);
+    text += "\n  actual:   ...";
+    text += actual.substr(from, 80);
+    text += "\n  expected: ...";
+    text += expected.substr(from, 80);
+    return text;
+}
+
 void expect_same_output(const std::string& actual, const std::string& expected)
 {
     EXPECT_EQ(actual.size(), expected.size());
-    auto [differs, _] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
-    size_t from = static_cast<size_t>(std::max<std::ptrdiff_t>(differs - actual.begin() - 40, 0));
-    EXPECT_TRUE(actual == expected) << "first difference at byte " << (differs - actual.begin())
-                                    << "\n  actual:   ..." << actual.substr(from, 80)
-                                    << "\n  expected: ..." << expected.substr(from, 80);
+    EXPECT_EQ(first_difference(actual, expected), "");
 }
 
 unsigned in_one_second(const std::function<void()>& attempt)

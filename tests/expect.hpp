@@ -5,6 +5,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+// Where `actual` first departs from `expected`, with the text around it;
+// empty when they are the same. `offset` is where both begin in the whole
+// output, for outputs compared a chunk at a time.
+std::string first_difference(std::string_view actual, std::string_view expected, size_t offset = 0);
 
 // Compares outputs that may be too long to print whole.
 void expect_same_output(const std::string& actual, const std::string& expected);

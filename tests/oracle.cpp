@@ -33,12 +33,6 @@ Lists expected_lists(int n, int m, unsigned seed)
                  text.substr(y_end + end.size())};
 }
 
-std::string piped_output(const Lists& lists)
-{
-    const std::string& end = target().line_end;
-    return "n= ? m= ? " + lists.x_line + end + lists.y_line + end + lists.result;
-}
-
 std::string expected_piped_output(int n, int m, unsigned seed)
 {
     PipedOutputStream stream(n, m, seed);

@@ -29,7 +29,6 @@ struct Lists {
 Lists expected_lists(int n, int m, unsigned seed);
 
 // What a pipe gets: no echo of the typing, so the prompts share a line.
-std::string piped_output(const Lists& lists);
 std::string expected_piped_output(int n, int m, unsigned seed);
 
 // What a pipe gets, made a piece at a time, so that lists of gigabytes are
