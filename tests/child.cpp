@@ -35,7 +35,11 @@ const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
         setrlimit(RLIMIT_FSIZE, &limit);
         signal(SIGXFSZ, SIG_IGN);
     }
-    signal(SIGPIPE, SIG_DFL);
+    if (options.cpu_seconds) {
+        rlimit limit{options.cpu_seconds, options.cpu_seconds};
+        setrlimit(RLIMIT_CPU, &limit);
+    }
+    signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -52,9 +56,14 @@ Child::Child(const Options& options)
     const std::vector<std::string>& command =
         options.command.empty() ? target().command : options.command;
     std::vector<std::string> env_text;
-    for (char** e = environ; *e; e++)
-        if (options.asan_options.empty() || std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0)
-            env_text.emplace_back(*e);
+    for (char** e = environ; *e; e++) {
+        std::string_view setting = *e;
+        bool locale = setting.starts_with("LANG=") || setting.starts_with("LANGUAGE=") ||
+                      setting.starts_with("LC_");
+        bool replaced = !options.asan_options.empty() && setting.starts_with("ASAN_OPTIONS=");
+        if (!locale && !replaced)
+            env_text.emplace_back(setting);
+    }
     if (!options.asan_options.empty()) {
         const char* old = std::getenv("ASAN_OPTIONS");
         env_text.push_back(std::string("ASAN_OPTIONS=") + (old ? old : "") + ":" +
@@ -89,14 +98,17 @@ Child::Child(const Options& options)
     if (pipe2(in_pipe, O_CLOEXEC) || pipe2(out_pipe, O_CLOEXEC) || pipe2(err_pipe, O_CLOEXEC))
         throw std::runtime_error("pipe failed");
     int file = -1;
-    if (!options.stdout_path.empty())
+    if (!options.stdout_path.empty()) {
         file = open(options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (file < 0)
+            throw std::runtime_error("cannot open " + options.stdout_path + ": " + std::strerror(errno));
+    }
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
     if (pid_ == 0) {
         dup2(in_pipe[0], 0);
-        dup2(file >= 0 ? file : out_pipe[1], 1);
+        dup2(options.stdout_path.empty() ? out_pipe[1] : file, 1);
         dup2(err_pipe[1], 2);
         if (options.stdin_closed)
             close(0);
@@ -153,14 +165,16 @@ void Child::close_output()
     out_ = -1;
 }
 
-Outcome Child::finish()
+Outcome Child::finish(bool close_input)
 {
+    if (!close_input)
+        keep_input_open_ = true;
     return stream(nullptr);
 }
 
 Outcome Child::stream(const std::function<void(std::string_view)>& sink)
 {
-    if (!terminal_ && in_ >= 0) {
+    if (!terminal_ && !keep_input_open_ && in_ >= 0) {
         close(in_);
         in_ = -1;
     }

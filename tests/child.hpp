@@ -1,7 +1,9 @@
 // One run of a program as a child process: its own standard input, output
 // and error, on pipes or on a pseudo-terminal, and its exit status. Plain
 // POSIX, so that the child sees exactly the descriptors, limits and
-// environment that Options names.
+// environment that Options names. The child's locale is only what a test
+// gives it: LANG, LANGUAGE and LC_* are not passed on. A child that cannot
+// be started as asked throws.
 #pragma once
 
 #include <sys/resource.h>
@@ -28,6 +30,8 @@ struct Options {
     bool stdout_closed = false;          // start with standard output closed
     rlim_t address_space = 0;            // RLIMIT_AS in bytes; 0 leaves it alone
     rlim_t file_size = 0;                // RLIMIT_FSIZE in bytes, SIGXFSZ ignored
+    rlim_t cpu_seconds = 0;              // RLIMIT_CPU; 0 leaves it alone
+    bool sigpipe_ignored = false;        // as a parent process may leave it
     std::string asan_options{};          // added to ASAN_OPTIONS of the child
 };
 
@@ -43,7 +47,8 @@ public:
     std::string read_until(std::string_view marker);
     // Closes the reading end of standard output, as `| head` does.
     void close_output();
-    Outcome finish();
+    // Closes standard input, unless told not to, and waits for the end.
+    Outcome finish(bool close_input = true);
     // Like finish(), but hands standard output to `sink` as it arrives, in
     // chunks, and keeps none of it: for outputs too large to hold.
     Outcome stream(const std::function<void(std::string_view)>& sink);
@@ -56,6 +61,7 @@ private:
     bool terminal_ = false;
     bool reaped_ = false;
     bool timed_out_ = false;
+    bool keep_input_open_ = false;
     std::string out_text_, err_text_;
 };
 

@@ -9,10 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -55,13 +56,101 @@ TEST(Dialogue, ATerminalShowsTheSampleSessionLayout)
                                "\r\n" + lists.result);
 }
 
-// What a person reads on the screen of a terminal emulator.
-TEST(Dialogue, TheScreenShowsTheSampleSession)
+// What a person reads on the screen of a terminal emulator. Under Wine in a
+// terminal the console is the program's own, as after a double-click in
+// Explorer, so there the program then shows its pause line and waits for a
+// key before it ends.
+struct Session {
+    const char* name;
+    const char* m;                 // what the person types for m, after 4
+    std::string last_line;         // empty: the result line of 4 and 3
+    int status;
+};
+
+void PrintTo(const Session& session, std::ostream* os)
 {
+    *os << session.name;
+}
+
+class ScreenSession : public ::testing::TestWithParam<Session> {};
+
+TEST_P(ScreenSession, ShowsTheDialogueAndEndsWithTheRunsStatus)
+{
+    const Session& session = GetParam();
+    std::vector<std::string> screen;
+    int status = -1;
+    bool ended_before_a_key = false;
+    // The seed is the second in which m is read: a run counts when the
+    // second is the same before m is typed and once the last line shows.
+    std::time_t seed = 0;
+    for (int tries = 0; tries < 10 && !seed; tries++) {
+        Screen terminal;
+        terminal.wait_for("n= ?");
+        terminal.type_line("4");
+        terminal.wait_for("m= ?");
+        std::time_t before = std::time(nullptr);
+        terminal.type_line(session.m);
+        terminal.wait_for(session.last_line.empty() ? "a legnagyobb elem" : session.last_line);
+        if (std::time(nullptr) == before)
+            seed = before;
+        if (target().windows) {
+            screen = terminal.wait_for(pause_line);
+            // Long enough for a program that does not wait to have ended.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            ended_before_a_key = terminal.ended();
+            terminal.press_a_key();
+        }
+        status = terminal.wait_for_exit();
+        if (!target().windows)
+            screen = terminal.lines();
+    }
+    ASSERT_NE(seed, 0) << "no run read m and wrote its lists within one second";
+    Lists lists = expected_lists(4, 3, static_cast<unsigned>(seed));
+    std::vector<std::string> expected = {"n= ? 4", std::string("m= ? ") + session.m};
+    if (session.last_line.empty()) {
+        expected.push_back(lists.x_line);
+        expected.push_back(lists.y_line);
+        expected.push_back(lists.result);
+    } else {
+        expected.push_back(session.last_line);
+    }
+    if (target().windows) {
+        expected.push_back("");
+        expected.push_back(pause_line);
+    }
+    EXPECT_EQ(screen, expected);
+    EXPECT_FALSE(ended_before_a_key) << "the program did not wait for a key";
+    EXPECT_EQ(status, session.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, ScreenSession,
+    ::testing::Values(
+        Session{"SampleSession", "3", "", 0},
+        Session{"RejectedM", "abc",
+                "legnagyobb: az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell", 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Started from a shell, the console is the shell's too: nothing waits, and
+// the program ends by itself.
+TEST(Dialogue, StartedFromAShellTheRunEndsByItself)
+{
+    std::vector<std::string> command;
+    if (target().windows) {
+        // cmd takes the Windows form of the path: Wine's drive Z: is /.
+        std::string path = "Z:" + target().command.back();
+        std::replace(path.begin(), path.end(), '/', '\\');
+        command = {target().command.front(), "cmd", "/c", path};
+    } else {
+        std::string line;
+        for (const std::string& word : target().command)
+            line += "'" + word + "' ";
+        command = {"/bin/sh", "-c", line};
+    }
     std::vector<std::string> screen;
     int status = -1;
     unsigned seed = in_one_second([&] {
-        Screen terminal;
+        Screen terminal(command);
         terminal.wait_for("n= ?");
         terminal.type_line("4");
         terminal.wait_for("m= ?");
@@ -71,23 +160,8 @@ TEST(Dialogue, TheScreenShowsTheSampleSession)
     });
     Lists lists = expected_lists(4, 3, seed);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(screen, (std::vector<std::string>{"n= ? 4", "m= ? 3", lists.x_line, lists.y_line,
-                                                lists.result}));
-}
-
-TEST(Dialogue, TheScreenShowsARejectedInputsMessageWithItsAccents)
-{
-    Screen terminal;
-    terminal.wait_for("n= ?");
-    terminal.type_line("4");
-    terminal.wait_for("m= ?");
-    terminal.type_line("abc");
-    int status = terminal.wait_for_exit();
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(terminal.lines(),
-              (std::vector<std::string>{
-                  "n= ? 4", "m= ? abc",
-                  "legnagyobb: az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell"}));
+    ASSERT_FALSE(screen.empty());
+    EXPECT_EQ(screen.back(), lists.result);
 }
 
 TEST(Dialogue, PipedOutputBeginsWithOneLineOfBothPromptsAndTheXList)
@@ -100,28 +174,6 @@ TEST(Dialogue, PipedOutputBeginsWithOneLineOfBothPromptsAndTheXList)
     EXPECT_EQ(std::count(first_line.begin(), first_line.end(), ','), 12);
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 2);
     EXPECT_FALSE(outcome.out.ends_with("\n"));
-}
-
-TEST(Dialogue, AClosedPipeEndsTheRunBySigpipe)
-{
-    SKIP_ON_WINDOWS("there is no SIGPIPE; AClosedPipeIsAnOutputFailure checks what happens");
-    Child child;
-    child.close_output();
-    child.type("1000000 1000000");
-    Outcome outcome = child.finish();
-    EXPECT_EQ(outcome.status, 128 + SIGPIPE);
-}
-
-TEST(Dialogue, AClosedPipeIsAnOutputFailure)
-{
-    if (!target().windows)
-        GTEST_SKIP() << "Linux: the run ends by SIGPIPE, as AClosedPipeEndsTheRunBySigpipe checks";
-    Child child;
-    child.close_output();
-    child.type("1000000 1000000");
-    Outcome outcome = child.finish();
-    EXPECT_EQ(outcome.status, 1);
-    expect_one_message_line(outcome, "a kimenet írása nem sikerült");
 }
 
 }  // namespace

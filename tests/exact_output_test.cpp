@@ -1,19 +1,23 @@
 // The lists and the result, byte for byte, as the platform's generator gives
-// them for the second of the run.
+// them for the second in which the sizes were read.
 
 #include "child.hpp"
 #include "expect.hpp"
 #include "oracle.hpp"
+#include "screen.hpp"
 #include "sizes.hpp"
 #include "target.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <ctime>
+#include <functional>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,7 +27,7 @@ class ExactOutput : public ::testing::TestWithParam<Sizes> {};
 TEST_P(ExactOutput, IsWhatTheGeneratorGivesForTheSecondOfTheRun)
 {
     auto [n, m] = GetParam();
-    expect_exact_output(std::to_string(n) + " " + std::to_string(m) + "\n", n, m);
+    EXPECT_TRUE(exact_output(std::to_string(n) + " " + std::to_string(m) + "\n", n, m));
 }
 
 // On Windows rand() stops at 32767, so an n above that still gets positions
@@ -33,6 +37,29 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ExactOutput,
                                            Sizes{4, 3}, Sizes{250, 1000}, Sizes{32768, 3000},
                                            Sizes{100000, 1}, Sizes{100000, 100000}),
                          sizes_name);
+
+// Only the system's reasons in messages follow the locale; no byte of the
+// output may.
+class ExactOutputInLocale : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExactOutputInLocale, IsTheSame)
+{
+    Outcome outcome;
+    unsigned seed = in_one_second([&] {
+        outcome = run("250 1000", Options{.env = {std::string("LC_ALL=") + GetParam()}});
+    });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_TRUE(same_output(outcome.out, expected_piped_output(250, 1000, seed)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ExactOutputInLocale,
+                         ::testing::Values("hu_HU.UTF-8", "de_DE.UTF-8", "hu_HU", "xx_YY.UTF-8"),
+                         [](const auto& row) {
+                             std::string name = row.param;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name;
+                         });
 
 // Positions of nine digits need an n above 10^8: the longest test, about
 // half a gigabyte of output. Such a run takes more than a second, so its
@@ -98,5 +125,70 @@ TEST(ExactOutput, SameSizesInTheSameSecondGiveTheSameOutput)
     EXPECT_NE(first.out.find("a legnagyobb elem"), std::string::npos);
     EXPECT_EQ(first.out, second.out);
 }
+
+// The seed is the second just after m was read. A person who takes a while
+// to type m gets that later second's lists, not those of the second in which
+// the program started.
+class SeedOfALateAnswer : public ::testing::TestWithParam<bool> {};
+
+// Which second, from `first` to `last`, gives what `matches` accepts.
+::testing::AssertionResult seeded_late(std::time_t started, std::time_t first, std::time_t last,
+                                       const std::function<bool(const Lists&)>& matches)
+{
+    for (std::time_t second = first; second <= last; second++)
+        if (matches(expected_lists(4, 3, static_cast<unsigned>(second))))
+            return ::testing::AssertionSuccess();
+    if (matches(expected_lists(4, 3, static_cast<unsigned>(started))))
+        return ::testing::AssertionFailure() << "seeded with the second in which the run started";
+    return ::testing::AssertionFailure() << "the lists are no second's from the answer to the end";
+}
+
+void wait_until(std::time_t second)
+{
+    while (std::time(nullptr) < second)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+TEST_P(SeedOfALateAnswer, IsTheSecondInWhichMWasRead)
+{
+    bool at_terminal = GetParam();
+    std::time_t started = std::time(nullptr);
+    if (at_terminal) {
+        Screen terminal;
+        terminal.wait_for("n= ?");
+        terminal.type_line("4");
+        terminal.wait_for("m= ?");
+        wait_until(started + 2);
+        std::time_t answered = std::time(nullptr);
+        terminal.type_line("3");
+        terminal.wait_for("a legnagyobb elem");
+        std::vector<std::string> lines = terminal.lines();
+        std::time_t ended = std::time(nullptr);
+        EXPECT_TRUE(seeded_late(started, answered, ended, [&](const Lists& lists) {
+            return lines.size() >= 5 && lines[2] == lists.x_line && lines[3] == lists.y_line &&
+                   lines[4] == lists.result;
+        }));
+        terminal.press_a_key_if_asked();
+        EXPECT_EQ(terminal.wait_for_exit(), 0);
+    } else {
+        Child child;
+        child.read_until("n= ? ");
+        child.type("4\n");
+        child.read_until("m= ? ");
+        wait_until(started + 2);
+        std::time_t answered = std::time(nullptr);
+        child.type("3\n");
+        Outcome outcome = child.finish();
+        std::time_t ended = std::time(nullptr);
+        EXPECT_EQ(outcome.status, 0);
+        std::string end = target().line_end;
+        EXPECT_TRUE(seeded_late(started, answered, ended, [&](const Lists& lists) {
+            return outcome.out == "n= ? m= ? " + lists.x_line + end + lists.y_line + end + lists.result;
+        }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SeedOfALateAnswer, ::testing::Values(false, true),
+                         [](const auto& row) { return row.param ? "AtATerminal" : "ThroughAPipe"; });
 
 }  // namespace

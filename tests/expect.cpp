@@ -3,8 +3,6 @@
 #include "oracle.hpp"
 #include "target.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <ctime>
 #include <stdexcept>
@@ -26,10 +24,12 @@ std::string first_difference(std::string_view actual, std::string_view expected,
     return text;
 }
 
-void expect_same_output(const std::string& actual, const std::string& expected)
+::testing::AssertionResult same_output(const std::string& actual, const std::string& expected)
 {
-    EXPECT_EQ(actual.size(), expected.size());
-    EXPECT_EQ(first_difference(actual, expected), "");
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual.size() << " bytes where " << expected.size()
+                                         << " were expected; " << first_difference(actual, expected);
 }
 
 unsigned in_one_second(const std::function<void()>& attempt)
@@ -43,20 +43,24 @@ unsigned in_one_second(const std::function<void()>& attempt)
     throw std::runtime_error("no run fitted within one second");
 }
 
-void expect_exact_output(const std::string& input, int n, int m)
+::testing::AssertionResult exact_output(const std::string& input, int n, int m)
 {
     Outcome outcome;
     unsigned seed = in_one_second([&] { outcome = run(input); });
-    ASSERT_FALSE(outcome.timed_out);
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.err, "");
-    expect_same_output(outcome.out, expected_piped_output(n, m, seed));
+    if (outcome.timed_out)
+        return ::testing::AssertionFailure() << "the run wrote nothing for a minute";
+    if (outcome.status != 0 || !outcome.err.empty())
+        return ::testing::AssertionFailure()
+               << "status " << outcome.status << ", standard error: " << outcome.err;
+    return same_output(outcome.out, expected_piped_output(n, m, seed));
 }
 
-void expect_one_message_line(const Outcome& outcome, const std::string& part)
+::testing::AssertionResult message_is(const Outcome& outcome, const std::string& message)
 {
-    EXPECT_TRUE(outcome.err.starts_with("legnagyobb: ")) << outcome.err;
-    EXPECT_NE(outcome.err.find(part), std::string::npos) << outcome.err;
-    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
-    EXPECT_TRUE(outcome.err.ends_with(target().line_end)) << outcome.err;
+    std::string expected = "legnagyobb: " + message + target().line_end;
+    if (outcome.err == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "standard error holds\n  " << ::testing::PrintToString(outcome.err)
+           << "\nand not\n  " << ::testing::PrintToString(expected);
 }

@@ -1,7 +1,10 @@
-// Checks shared by the test files.
+// Checks shared by the test files. Each returns an AssertionResult, so that
+// a failure is reported at the test's own line: EXPECT_TRUE(check(...)).
 #pragma once
 
 #include "child.hpp"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -12,17 +15,19 @@
 // output, for outputs compared a chunk at a time.
 std::string first_difference(std::string_view actual, std::string_view expected, size_t offset = 0);
 
-// Compares outputs that may be too long to print whole.
-void expect_same_output(const std::string& actual, const std::string& expected);
+// The outputs are the same; outputs too long to print are shown where they
+// first differ.
+::testing::AssertionResult same_output(const std::string& actual, const std::string& expected);
 
 // Runs `attempt` until it starts and ends within one clock second, so that
 // the program's seed is known; returns that second.
 unsigned in_one_second(const std::function<void()>& attempt);
 
-// Runs the program on `input`, which asks for sizes n and m, and compares
-// its output with the generator's for the second of the run.
-void expect_exact_output(const std::string& input, int n, int m);
+// Runs the program on `input`, which asks for sizes n and m: it ends with
+// status 0, nothing on standard error, and the generator's output for the
+// second of the run.
+::testing::AssertionResult exact_output(const std::string& input, int n, int m);
 
-// Standard error holds exactly one line, "legnagyobb: " and then a text
-// that contains `part`, ended by the platform's line end.
-void expect_one_message_line(const Outcome& outcome, const std::string& part);
+// Standard error holds exactly the line "legnagyobb: " + `message`, ended by
+// the platform's line end.
+::testing::AssertionResult message_is(const Outcome& outcome, const std::string& message);

@@ -1,5 +1,5 @@
 // Memory that cannot be had, input that cannot be read, output that cannot
-// be written.
+// be written, and the language of the system's reasons.
 
 #include "child.hpp"
 #include "expect.hpp"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,9 +23,14 @@ namespace {
 
 class NoMemory : public ::testing::TestWithParam<Sizes> {};
 
+// With 32-bit addresses the two large rows cannot even be counted in bytes,
+// and no limit is needed; elsewhere a limit on the address space stands in
+// for a machine without the memory.
 TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
 {
     SKIP_ON_WINDOWS("an address-space limit has no counterpart that Wine passes on");
+    SKIP_ON(target().emulated && !target().addresses_32_bit,
+            "an address-space limit would bind qemu, not the program it runs");
     auto [n, m] = GetParam();
     Options options;
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,7 +38,8 @@ TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
     // its own cap on one allocation stands in for the limit.
     options.asan_options = "allocator_may_return_null=1:max_allocation_size_mb=1024";
 #else
-    options.address_space = rlim_t{1} << 30;
+    if (!target().emulated)
+        options.address_space = rlim_t{1} << 30;
 #endif
     Outcome outcome = run(std::to_string(n) + " " + std::to_string(m), options);
 #if defined(__SANITIZE_ADDRESS__)
@@ -48,38 +55,99 @@ TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
 #endif
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "n= ? m= ? ");
-    expect_one_message_line(outcome, "nincs elég memória " + std::to_string(n) + " + " +
-                                         std::to_string(m) + " érték tárolásához");
+    EXPECT_TRUE(message_is(outcome, "nincs elég memória " + std::to_string(n) + " + " +
+                                        std::to_string(m) + " érték tárolásához"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NoMemory,
-                         ::testing::Values(Sizes{1000000000, 1}, Sizes{1, 1000000000}),
+                         ::testing::Values(Sizes{1000000000, 1}, Sizes{1, 1000000000},
+                                           Sizes{2147483647, 5}, Sizes{1073741824, 5}),
                          sizes_name);
 
-TEST(OutputFailure, AFullDeviceGivesAMessageAndStatus1)
-{
-    Outcome outcome = run("5000 5000", Options{.stdout_path = "/dev/full"});
-    EXPECT_EQ(outcome.status, 1);
-    expect_one_message_line(outcome, "a kimenet írása nem sikerült");
-}
-
-TEST(OutputFailure, AClosedStandardOutputGivesAMessageAndStatus1)
-{
-    Outcome outcome = run("5 5", Options{.stdout_closed = true});
-    EXPECT_EQ(outcome.status, 1);
-    expect_one_message_line(outcome, "a kimenet írása nem sikerült");
-}
-
-TEST(InputFailure, AnUnreadableStandardInputGivesAMessageAndStatus1)
+TEST(InputFailure, AnUnreadableStandardInputGivesItsMessageAndStatus1)
 {
     Outcome outcome = run("", Options{.stdin_closed = true});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "n= ? ");
     // The reason is the C runtime's own text: glibc names the closed
     // descriptor, Microsoft's runtime (under Wine) an invalid argument.
-    expect_one_message_line(outcome, target().windows
-                                         ? "az n értéke nem olvasható be: Invalid argument"
-                                         : "az n értéke nem olvasható be: Bad file descriptor");
+    EXPECT_TRUE(message_is(outcome, target().windows
+                                        ? "az n értéke nem olvasható be: Invalid argument"
+                                        : "az n értéke nem olvasható be: Bad file descriptor"));
+}
+
+// Output that cannot be written stops the run where it fails: at a prompt,
+// before anything is read, or at the first block of a list that does not
+// arrive. Each run asks for 2^31 - 1 values, which take some 40 seconds of
+// processor time to draw and write; a limit of a few seconds ends by signal
+// any run that goes on drawing after its output has failed.
+struct WriteFailure {
+    const char* name;
+    Options options;
+    const char* reason;          // the C library's text
+    const char* windows_reason;  // Microsoft's runtime's, under Wine
+};
+
+void PrintTo(const WriteFailure& failure, std::ostream* os)
+{
+    *os << failure.name;
+}
+
+class OutputFailure : public ::testing::TestWithParam<WriteFailure> {};
+
+TEST_P(OutputFailure, StopsTheRunAtOnceWithItsMessageAndStatus1)
+{
+    const WriteFailure& failure = GetParam();
+    SKIP_ON(target().addresses_32_bit && failure.options.file_size,
+            "2^31 - 1 values cannot be stored with 32-bit addresses; the run stops before any list");
+    std::string path;
+    Options options = failure.options;
+    options.cpu_seconds = target().emulated ? 30 : 5;
+    if (options.file_size) {
+        path = (std::filesystem::temp_directory_path() / "legnagyobb-XXXXXX").string();
+        int fd = mkstemp(path.data());
+        ASSERT_GE(fd, 0);
+        close(fd);
+        options.stdout_path = path;
+    }
+    Child child(options);
+    if (options.stdout_path.empty() && !options.stdout_closed)
+        child.close_output();  // the reader goes away, as `| head -c 10` does
+    child.type("2147483647 1\n");
+    // Standard input stays open: a run whose prompt cannot be shown must
+    // not wait for input.
+    Outcome outcome = child.finish(false);
+    if (!path.empty())
+        std::filesystem::remove(path);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(message_is(outcome, std::string("a kimenet írása nem sikerült: ") +
+                                        (target().windows ? failure.windows_reason : failure.reason)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutputFailure,
+    ::testing::Values(
+        WriteFailure{"ClosedStandardOutput", {.stdout_closed = true}, "Bad file descriptor",
+                     "Bad file descriptor"},
+        WriteFailure{"FullDevice", {.stdout_path = "/dev/full"}, "No space left on device",
+                     "No space left on device"},
+        WriteFailure{"PipeClosedEarly", {.sigpipe_ignored = true}, "Broken pipe", "Broken pipe"},
+        // The prompts and the first blocks arrive, a later block does not.
+        WriteFailure{"FileSizeLimit", {.file_size = 100000}, "File too large",
+                     "No space left on device"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// With SIGPIPE left at its default, as a shell leaves it on Linux, a reader
+// that goes away ends the run by that signal, quietly; Windows has none.
+TEST(OutputFailure, AClosedPipeEndsTheRunBySigpipe)
+{
+    SKIP_ON_WINDOWS("there is no SIGPIPE; the closed pipe is an output failure as any other");
+    Child child;
+    child.close_output();
+    child.type("1000000 1000000");
+    Outcome outcome = child.finish();
+    EXPECT_EQ(outcome.status, 128 + SIGPIPE);
+    EXPECT_EQ(outcome.err, "");
 }
 
 // Only the last byte of the result line fails to reach the file: the run
@@ -109,7 +177,46 @@ TEST(OutputFailure, ALostLastByteIsNoticedAtTheEnd)
     unlink(path.c_str());
     EXPECT_EQ(written, expected.substr(0, expected.size() - 1));
     EXPECT_EQ(outcome.status, 1);
-    expect_one_message_line(outcome, "a kimenet írása nem sikerült");
+    EXPECT_TRUE(message_is(outcome, target().windows
+                                        ? "a kimenet írása nem sikerült: No space left on device"
+                                        : "a kimenet írása nem sikerült: File too large"));
 }
+
+// The system's reason in a message is in the user's language where the
+// system has it, and only where the locale's characters are UTF-8, as the
+// program's own texts are.
+struct Language {
+    const char* name;
+    const char* locale;  // LANG for the run
+    const char* reason;
+};
+
+void PrintTo(const Language& language, std::ostream* os)
+{
+    *os << language.locale;
+}
+
+class ReasonLanguage : public ::testing::TestWithParam<Language> {};
+
+TEST_P(ReasonLanguage, FollowsTheLocale)
+{
+    SKIP_ON_WINDOWS("Microsoft's runtime gives its reasons in English in every locale");
+    SKIP_ON(target().emulated, "the host's compiled locales are not the emulated C library's");
+    const Language& language = GetParam();
+    Outcome outcome = run("3 3", Options{.env = {std::string("LANG=") + language.locale},
+                                         .stdout_path = "/dev/full"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(message_is(outcome, std::string("a kimenet írása nem sikerült: ") + language.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ReasonLanguage,
+    ::testing::Values(Language{"Hungarian", "hu_HU.UTF-8", "Nincs több hely a lemezen"},
+                      Language{"C", "C", "No space left on device"},
+                      Language{"CUtf8", "C.UTF-8", "No space left on device"},
+                      // Latin-2 bytes would not fit the UTF-8 line.
+                      Language{"HungarianLatin2", "hu_HU", "No space left on device"},
+                      Language{"Missing", "xx_YY.UTF-8", "No space left on device"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -27,7 +27,7 @@ class AcceptedInput : public ::testing::TestWithParam<InputForm> {};
 TEST_P(AcceptedInput, GivesTheExactOutput)
 {
     const InputForm& form = GetParam();
-    expect_exact_output(form.input, form.n, form.m);
+    EXPECT_TRUE(exact_output(form.input, form.n, form.m));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,14 +41,17 @@ INSTANTIATE_TEST_SUITE_P(
         InputForm{"LeadingZeros", "0005 003", 5, 3},
         InputForm{"TextAfterTheSecondNumber", "4 3 abc\nxyz", 4, 3},
         InputForm{"LetterRightAfterTheSecondNumber", "4 3x", 4, 3},
-        InputForm{"FractionAfterTheSecondNumber", "4 3.9", 4, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+        InputForm{"FractionAfterTheSecondNumber", "4 3.9", 4, 3},
+        // As Windows' Notepad and PowerShell's Out-File -Encoding utf8 write.
+        InputForm{"Utf8ByteOrderMark", "\xEF\xBB\xBF" "4 3", 4, 3},
+        InputForm{"Utf8ByteOrderMarkThenLines", "\xEF\xBB\xBF\r\n4\r\n3\r\n", 4, 3}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct Rejected {
     const char* name;
     std::string input;
-    std::string out;     // the prompts written before the run stopped
-    std::string reason;  // part of the message on standard error
+    std::string out;      // the prompts written before the run stopped
+    std::string message;  // the whole message after "legnagyobb: "
 };
 
 void PrintTo(const Rejected& rejected, std::ostream* os)
@@ -58,53 +61,70 @@ void PrintTo(const Rejected& rejected, std::ostream* os)
 
 class RejectedInput : public ::testing::TestWithParam<Rejected> {};
 
-TEST_P(RejectedInput, StopsWithOneMessageLineAndStatus1)
+TEST_P(RejectedInput, StopsWithItsMessageAndStatus1)
 {
     const Rejected& rejected = GetParam();
     Outcome outcome = run(rejected.input);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, rejected.out);
-    expect_one_message_line(outcome, rejected.reason);
-    EXPECT_NE(outcome.err.find("1 és 2147483647 közötti egész szám"), std::string::npos)
-        << outcome.err;
+    EXPECT_TRUE(message_is(outcome, rejected.message));
 }
 
 const std::string only_n = "n= ? ";
 const std::string both = "n= ? m= ? ";
-const std::string bad_n = "az n értéke ";
-const std::string bad_m = "az m értéke ";
-const std::string missing = "hiányzik";
-const std::string not_whole = "nem egész szám";
-const std::string below_1 = "kisebb, mint 1";
-const std::string too_big = "nagyobb, mint 2147483647";
+
+// Every message about a size, whole.
+const std::string n_missing =
+    "az n értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell";
+const std::string m_missing =
+    "az m értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell";
+const std::string n_not_whole = "az n értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
+const std::string m_not_whole = "az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
+const std::string n_below_1 = "az n értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám kell";
+const std::string m_below_1 = "az m értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám kell";
+const std::string n_too_big =
+    "az n értéke nagyobb, mint 2147483647; 1 és 2147483647 közötti egész szám kell";
+const std::string m_too_big =
+    "az m értéke nagyobb, mint 2147483647; 1 és 2147483647 közötti egész szám kell";
+const std::string n_utf16 =
+    "az n értéke nem olvasható be: a bemenet UTF-16 kódolású; ANSI vagy UTF-8 szöveg kell";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RejectedInput,
     ::testing::Values(
-        Rejected{"EmptyInput", "", only_n, bad_n + missing},
-        Rejected{"OnlyWhiteSpace", " \n\t\n", only_n, bad_n + missing},
-        Rejected{"NoSecondNumber", "5", both, bad_m + missing},
-        Rejected{"NoSecondNumberAfterLineEnd", "5\n", both, bad_m + missing},
-        Rejected{"Letters", "abc 3", only_n, bad_n + not_whole},
-        Rejected{"LoneSign", "+", only_n, bad_n + not_whole},
-        Rejected{"SignThenBlank", "- 3 4", only_n, bad_n + not_whole},
-        Rejected{"ArabicIndicDigit", "\u0663 2", only_n, bad_n + not_whole},
-        Rejected{"FullwidthDigit", "4 \uff13", both, bad_m + not_whole},
-        Rejected{"NulByte", std::string("\0 3", 3), only_n, bad_n + not_whole},
-        Rejected{"NonTextByte", "\xff", only_n, bad_n + not_whole},
-        Rejected{"FractionAsSecondNumber", "3.7 2", both, bad_m + not_whole},
-        Rejected{"LetterAsSecondNumber", "5 x", both, bad_m + not_whole},
-        Rejected{"ZeroN", "0 5", only_n, bad_n + below_1},
-        Rejected{"HexReadsAsZero", "0x10 5", only_n, bad_n + below_1},
-        Rejected{"NegativeN", "-5 5", only_n, bad_n + below_1},
-        Rejected{"ZeroM", "5 0", both, bad_m + below_1},
-        Rejected{"NegativeM", "5 -1", both, bad_m + below_1},
-        Rejected{"SmallestIntM", "2147483647 -2147483648", both, bad_m + below_1},
-        Rejected{"NOneAboveIntRange", "2147483648 1", only_n, bad_n + too_big},
-        Rejected{"NFarAboveIntRange", "99999999999999999999999 1", only_n, bad_n + too_big},
-        Rejected{"NOneBelowIntRange", "-2147483649 1", only_n, bad_n + below_1},
-        Rejected{"MAboveIntRange", "5 2147483648", both, bad_m + too_big}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Rejected{"EmptyInput", "", only_n, n_missing},
+        Rejected{"OnlyWhiteSpace", " \n\t\n", only_n, n_missing},
+        Rejected{"NoSecondNumber", "5", both, m_missing},
+        Rejected{"NoSecondNumberAfterLineEnd", "5\n", both, m_missing},
+        Rejected{"Letters", "abc 3", only_n, n_not_whole},
+        Rejected{"LoneSign", "+", only_n, n_not_whole},
+        Rejected{"SignThenBlank", "- 3 4", only_n, n_not_whole},
+        Rejected{"ArabicIndicDigit", "\u0663 2", only_n, n_not_whole},
+        Rejected{"FullwidthDigit", "4 \uff13", both, m_not_whole},
+        Rejected{"NulByte", std::string("\0 3", 3), only_n, n_not_whole},
+        Rejected{"NonTextByte", "\xff", only_n, n_not_whole},
+        Rejected{"FractionAsSecondNumber", "3.7 2", both, m_not_whole},
+        Rejected{"LetterAsSecondNumber", "5 x", both, m_not_whole},
+        Rejected{"ZeroN", "0 5", only_n, n_below_1},
+        Rejected{"HexReadsAsZero", "0x10 5", only_n, n_below_1},
+        Rejected{"NegativeN", "-5 5", only_n, n_below_1},
+        Rejected{"ZeroM", "5 0", both, m_below_1},
+        Rejected{"NegativeM", "5 -1", both, m_below_1},
+        Rejected{"SmallestIntM", "2147483647 -2147483648", both, m_below_1},
+        Rejected{"NOneAboveIntRange", "2147483648 1", only_n, n_too_big},
+        Rejected{"NFarAboveIntRange", "99999999999999999999999 1", only_n, n_too_big},
+        Rejected{"NOneBelowIntRange", "-2147483649 1", only_n, n_below_1},
+        Rejected{"MAboveIntRange", "5 2147483648", both, m_too_big},
+        // As PowerShell 5.1 writes "4 3" > in.txt, and its big-endian kin.
+        Rejected{"Utf16LittleEndian", std::string("\xFF\xFE" "4\0 \0" "3\0", 8), only_n, n_utf16},
+        Rejected{"Utf16BigEndian", std::string("\xFE\xFF\0" "4\0 \0" "3", 8), only_n, n_utf16},
+        // A byte-order mark counts only at the very start, and only whole.
+        Rejected{"Utf8MarkAfterBlank", " \xEF\xBB\xBF" "4 3", only_n, n_not_whole},
+        Rejected{"Utf8MarkBeforeM", "4 \xEF\xBB\xBF" "3", both, m_not_whole},
+        Rejected{"Utf8MarkCutShort", "\xEF\xBB" "4 3", only_n, n_not_whole},
+        Rejected{"Utf16MarkAlone", "\xFF\xFE", only_n, n_utf16},
+        Rejected{"HalfAUtf16Mark", "\xFE" "4 3", only_n, n_not_whole}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RejectedInput, ABadNStopsBeforeTheSecondPrompt)
 {

@@ -25,7 +25,9 @@ std::string shell_quoted(const std::string& word)
 
 }  // namespace
 
-Screen::Screen()
+const std::string pause_line = "A bezáráshoz nyomjon meg egy billentyűt . . .";
+
+Screen::Screen(const std::vector<std::string>& command_words)
 {
     static int count = 0;
     std::string name = "legnagyobb-test-";
@@ -41,7 +43,7 @@ Screen::Screen()
     // ends at once, so the shell that runs the program writes it to a file.
     status_path_ = (std::filesystem::temp_directory_path() / (name + ".status")).string();
     std::string command;
-    for (const std::string& word : target().command) {
+    for (const std::string& word : command_words.empty() ? target().command : command_words) {
         command += shell_quoted(word);
         command += ' ';
     }
@@ -69,6 +71,19 @@ void Screen::type_line(const std::string& text)
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     tmux({"send-keys", "-l", text});
     tmux({"send-keys", "Enter"});
+}
+
+void Screen::press_a_key()
+{
+    tmux({"send-keys", "Space"});
+}
+
+void Screen::press_a_key_if_asked()
+{
+    if (!target().windows)
+        return;
+    wait_for(pause_line);
+    press_a_key();
 }
 
 std::vector<std::string> Screen::lines()
@@ -108,6 +123,13 @@ int Screen::wait_for_exit()
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return -1;
+}
+
+bool Screen::ended()
+{
+    std::ifstream file(status_path_);
+    std::string status;
+    return std::getline(file, status) && file.good();
 }
 
 std::string Screen::tmux(std::vector<std::string> arguments)

@@ -7,19 +7,30 @@
 #include <string>
 #include <vector>
 
+// What a Windows program shows when it keeps its own console open at exit.
+extern const std::string pause_line;
+
 class Screen {
 public:
-    Screen();  // starts the program under test in a fresh pane
+    // Starts the program under test in a fresh pane, or `command` if given.
+    explicit Screen(const std::vector<std::string>& command = {});
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     ~Screen();
 
     void type_line(const std::string& text);  // the text, then Enter
+    void press_a_key();                       // one key, as for a pause
+    // On Windows, where the program waits for a key at its exit, waits for
+    // its pause line and presses one.
+    void press_a_key_if_asked();
     // Waits until the screen shows `text`; returns the screen's lines. The
     // screen keeps no blanks at the end of a line, so neither may `text`.
     std::vector<std::string> wait_for(const std::string& text);
-    // Waits until the program has ended; returns its exit status.
+    // Waits until the program has ended; returns its exit status, or -1 if
+    // it did not end within 30 seconds.
     int wait_for_exit();
+    // Whether the program has ended, without waiting.
+    bool ended();
     std::vector<std::string> lines();
 
 private:

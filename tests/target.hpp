@@ -1,22 +1,29 @@
-// Which build of the program the tests drive: the native one, or the Windows
-// one under Wine when the environment says LEGNAGYOBB_TARGET=windows.
+// Which build of the program the tests drive: the native one, or another
+// that the build names (tests/CMakeLists.txt), chosen by the environment's
+// LEGNAGYOBB_TARGET: a Windows build under Wine, or a Linux build for
+// another processor under qemu-user.
 #pragma once
 
 #include <string>
 #include <vector>
 
 struct Target {
-    bool windows = false;
-    std::vector<std::string> command;  // the argument vector that starts it
-    std::vector<std::string> env;      // added to the child's environment
-    std::string line_end;              // "\n", or "\r\n" from Windows text mode
+    std::string name{};                  // "native", "windows", "aarch64", ...
+    std::vector<std::string> command{};  // the argument vector that starts it
+    std::vector<std::string> env{};      // added to the child's environment
+    bool windows = false;              // Microsoft's C runtime, under Wine
+    bool emulated = false;             // under qemu-user, whose own limits apply
+    bool addresses_32_bit = false;
+    std::string line_end = "\n";       // "\r\n" from Windows text mode
 };
 
 const Target& target();
 
-// Ends the test with the reason as a skip when the target is Windows.
-#define SKIP_ON_WINDOWS(reason)                  \
-    do {                                         \
-        if (target().windows)                    \
-            GTEST_SKIP() << "Windows: " reason;  \
+// Ends the test with the reason as a skip when `condition` holds for the
+// target, naming the target.
+#define SKIP_ON(condition, reason)                              \
+    do {                                                        \
+        if (condition)                                          \
+            GTEST_SKIP() << target().name << ": " << (reason);  \
     } while (0)
+#define SKIP_ON_WINDOWS(reason) SKIP_ON(target().windows, reason)
