@@ -85,7 +85,8 @@ struct WriteFailure {
     const char* name;
     Options options;
     const char* reason;          // the C library's text
-    const char* windows_reason;  // Microsoft's runtime's, under Wine
+    const char* windows_reason;  // Microsoft's runtime's, under Wine: errors
+                                 // it has no errno for are "Invalid argument"
 };
 
 void PrintTo(const WriteFailure& failure, std::ostream* os)
@@ -131,10 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Bad file descriptor"},
         WriteFailure{"FullDevice", {.stdout_path = "/dev/full"}, "No space left on device",
                      "No space left on device"},
-        WriteFailure{"PipeClosedEarly", {.sigpipe_ignored = true}, "Broken pipe", "Broken pipe"},
+        WriteFailure{"PipeClosedEarly", {.sigpipe_ignored = true}, "Broken pipe", "Invalid argument"},
         // The prompts and the first blocks arrive, a later block does not.
-        WriteFailure{"FileSizeLimit", {.file_size = 100000}, "File too large",
-                     "No space left on device"}),
+        WriteFailure{"FileSizeLimit", {.file_size = 100000}, "File too large", "Invalid argument"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // With SIGPIPE left at its default, as a shell leaves it on Linux, a reader
@@ -178,17 +178,19 @@ TEST(OutputFailure, ALostLastByteIsNoticedAtTheEnd)
     EXPECT_EQ(written, expected.substr(0, expected.size() - 1));
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(message_is(outcome, target().windows
-                                        ? "a kimenet írása nem sikerült: No space left on device"
+                                        ? "a kimenet írása nem sikerült: Invalid argument"
                                         : "a kimenet írása nem sikerült: File too large"));
 }
 
 // The system's reason in a message is in the user's language where the
 // system has it, and only where the locale's characters are UTF-8, as the
 // program's own texts are.
+const std::string english_reason = "No space left on device";
+
 struct Language {
     const char* name;
     const char* locale;  // LANG for the run
-    const char* reason;
+    std::string reason;
 };
 
 void PrintTo(const Language& language, std::ostream* os)
@@ -200,23 +202,25 @@ class ReasonLanguage : public ::testing::TestWithParam<Language> {};
 
 TEST_P(ReasonLanguage, FollowsTheLocale)
 {
-    SKIP_ON_WINDOWS("Microsoft's runtime gives its reasons in English in every locale");
-    SKIP_ON(target().emulated, "the host's compiled locales are not the emulated C library's");
     const Language& language = GetParam();
+    SKIP_ON(target().big_endian && language.reason != english_reason,
+            "the host's compiled locales are little-endian, which a big-endian C library cannot read");
     Outcome outcome = run("3 3", Options{.env = {std::string("LANG=") + language.locale},
                                          .stdout_path = "/dev/full"});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_TRUE(message_is(outcome, std::string("a kimenet írása nem sikerült: ") + language.reason));
+    // Microsoft's runtime gives its reasons in English in every locale.
+    EXPECT_TRUE(message_is(outcome, "a kimenet írása nem sikerült: " +
+                                        (target().windows ? english_reason : language.reason)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, ReasonLanguage,
     ::testing::Values(Language{"Hungarian", "hu_HU.UTF-8", "Nincs több hely a lemezen"},
-                      Language{"C", "C", "No space left on device"},
-                      Language{"CUtf8", "C.UTF-8", "No space left on device"},
+                      Language{"C", "C", english_reason},
+                      Language{"CUtf8", "C.UTF-8", english_reason},
                       // Latin-2 bytes would not fit the UTF-8 line.
-                      Language{"HungarianLatin2", "hu_HU", "No space left on device"},
-                      Language{"Missing", "xx_YY.UTF-8", "No space left on device"}),
+                      Language{"HungarianLatin2", "hu_HU", english_reason},
+                      Language{"Missing", "xx_YY.UTF-8", english_reason}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@ struct Target {
     bool windows = false;              // Microsoft's C runtime, under Wine
     bool emulated = false;             // under qemu-user, whose own limits apply
     bool addresses_32_bit = false;
+    bool big_endian = false;
     std::string line_end = "\n";       // "\r\n" from Windows text mode
 };
 
