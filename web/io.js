@@ -1,0 +1,50 @@
+// Standard input and output of the program in the page. The program reads
+// and writes through the C library as on any platform; these two calls are
+// where its reads and writes leave WebAssembly. The page (page.js) owns the
+// terminal, and hands its functions to the program as readInput,
+// unreadInput and writeOutput.
+mergeInto(LibraryManager.library, {
+  // A read waits, without blocking the page, until the person has typed a
+  // line (or ended the input), by Asyncify: the program's stack is put
+  // aside and taken up again when input comes. musl reads into two buffers
+  // at once, the caller's and its own, so the bytes fill them in turn; what
+  // does not fit goes back to the front of the input.
+  fd_read: function (fd, iov, iovcnt, pnum) {
+    if (fd !== 0)
+      return 8;  // EBADF: the program reads nothing else
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['readInput'](function (bytes) {
+        var taken = 0;
+        for (var i = 0; i < iovcnt; i++) {
+          var ptr = HEAPU32[(iov + i * 8) >> 2];
+          var length = HEAPU32[(iov + i * 8 + 4) >> 2];
+          var part = bytes.subarray(taken, taken + length);
+          HEAPU8.set(part, ptr);
+          taken += part.length;
+        }
+        Module['unreadInput'](bytes.subarray(taken));
+        HEAPU32[pnum >> 2] = taken;
+        wakeUp(0);
+      });
+    });
+  },
+
+  // Every byte goes to the terminal as it is written: the result line has
+  // no line end, which a console that holds lines until their end would
+  // never show. A write never waits: the terminal takes the bytes and draws
+  // them in its own time.
+  fd_write: function (fd, iov, iovcnt, pnum) {
+    if (fd !== 1 && fd !== 2)
+      return 8;  // EBADF
+    var written = 0;
+    for (var i = 0; i < iovcnt; i++) {
+      var ptr = HEAPU32[(iov + i * 8) >> 2];
+      var length = HEAPU32[(iov + i * 8 + 4) >> 2];
+      if (length > 0)
+        Module['writeOutput'](fd, HEAPU8.slice(ptr, ptr + length));
+      written += length;
+    }
+    HEAPU32[pnum >> 2] = written;
+    return 0;
+  },
+});
