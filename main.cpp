@@ -16,7 +16,6 @@
 #include <iostream>
 #include <limits>
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -343,17 +342,20 @@ int main()
         return fail("az m értéke " + wrong);
 
     // 2. The arrays. Every entry is written before it is read, so they are
-    // left uninitialised; y is released first, on every path. Where
-    // addresses have 32 bits, the bytes of 2^30 ints or more cannot even be
-    // counted (new[] would throw for them), so such a size counts as memory
-    // that cannot be had.
-    auto allocate = [](int count) -> int* {
-        if (static_cast<std::size_t>(count) > std::numeric_limits<std::ptrdiff_t>::max() / sizeof(int))
-            return nullptr;
-        return new (std::nothrow) int[static_cast<std::size_t>(count)];
+    // left uninitialised; y is released first, on every path. They come
+    // from malloc, not new[]: a C++ runtime built without exceptions (the
+    // browser's) aborts in new (std::nothrow) when memory runs out, where
+    // malloc returns a null pointer on every platform. Where addresses have
+    // 32 bits, the bytes of 2^29 ints or more cannot be counted in a
+    // ptrdiff_t, so such a size counts as memory that cannot be had.
+    auto allocate = [](int count) {
+        std::size_t most = static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(int);
+        std::size_t wanted = static_cast<std::size_t>(count);
+        return static_cast<int*>(wanted > most ? nullptr : std::malloc(wanted * sizeof(int)));
     };
-    std::unique_ptr<int[]> x(allocate(n));
-    std::unique_ptr<int[]> y(x ? allocate(m) : nullptr);
+    auto release = [](int* array) { std::free(array); };
+    std::unique_ptr<int[], decltype(release)> x(allocate(n), release);
+    std::unique_ptr<int[], decltype(release)> y(x ? allocate(m) : nullptr, release);
     if (!x || !y)
         return fail("nincs elég memória " + std::to_string(n) + " + " + std::to_string(m) +
                     " érték tárolásához");

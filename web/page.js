@@ -62,7 +62,7 @@
       } else if (key === '\x7f' || key === '\b') {
         if (line.length > 0) {
           line = Array.from(line).slice(0, -1).join('');
-          term.write('\b \b');
+          term.write('\b\x1b[K');  // back one cell, and erase it
         }
       } else if (key === '\x04') {
         if (line === '') {
