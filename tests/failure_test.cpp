@@ -84,6 +84,7 @@ TEST(InputFailure, AnUnreadableStandardInputGivesItsMessageAndStatus1)
 struct WriteFailure {
     const char* name;
     Options options;
+    bool sizes_typed;            // else standard input stays open and empty
     const char* reason;          // the C library's text
     const char* windows_reason;  // Microsoft's runtime's, under Wine: errors
                                  // it has no errno for are "Invalid argument"
@@ -114,10 +115,13 @@ TEST_P(OutputFailure, StopsTheRunAtOnceWithItsMessageAndStatus1)
     Child child(options);
     if (options.stdout_path.empty() && !options.stdout_closed)
         child.close_output();  // the reader goes away, as `| head -c 10` does
-    child.type("2147483647 1\n");
     // Standard input stays open: a run whose prompt cannot be shown must
-    // not wait for input.
+    // not wait for input, and fails here only when the driver gives up on
+    // its silence, after a minute.
+    if (failure.sizes_typed)
+        child.type("2147483647 1\n");
     Outcome outcome = child.finish(false);
+    EXPECT_FALSE(outcome.timed_out) << "the run waited for input";
     if (!path.empty())
         std::filesystem::remove(path);
     EXPECT_EQ(outcome.status, 1);
@@ -128,13 +132,16 @@ TEST_P(OutputFailure, StopsTheRunAtOnceWithItsMessageAndStatus1)
 INSTANTIATE_TEST_SUITE_P(
     Outputs, OutputFailure,
     ::testing::Values(
-        WriteFailure{"ClosedStandardOutput", {.stdout_closed = true}, "Bad file descriptor",
+        WriteFailure{"ClosedStandardOutput", {.stdout_closed = true}, false, "Bad file descriptor",
                      "Bad file descriptor"},
-        WriteFailure{"FullDevice", {.stdout_path = "/dev/full"}, "No space left on device",
+        WriteFailure{"FullDevice", {.stdout_path = "/dev/full"}, false, "No space left on device",
                      "No space left on device"},
-        WriteFailure{"PipeClosedEarly", {.sigpipe_ignored = true}, "Broken pipe", "Invalid argument"},
+        // The first prompt may reach the pipe before its reader goes.
+        WriteFailure{"PipeClosedEarly", {.sigpipe_ignored = true}, true, "Broken pipe",
+                     "Invalid argument"},
         // The prompts and the first blocks arrive, a later block does not.
-        WriteFailure{"FileSizeLimit", {.file_size = 100000}, "File too large", "Invalid argument"}),
+        WriteFailure{"FileSizeLimit", {.file_size = 100000}, true, "File too large",
+                     "Invalid argument"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // With SIGPIPE left at its default, as a shell leaves it on Linux, a reader
