@@ -60,6 +60,20 @@ TEST(Dialogue, ATerminalShowsTheSampleSessionLayout)
 // terminal the console is the program's own, as after a double-click in
 // Explorer, so there the program then shows its pause line and waits for a
 // key before it ends.
+// Types 4 and then `m` at the screen's prompts, and waits until it shows
+// `last`. Returns the second in which m was read, the seed, when the same
+// second held the typing of m and the showing of `last`; else 0.
+std::time_t answer_at_the_screen(Screen& terminal, const std::string& m, const std::string& last)
+{
+    terminal.wait_for("n= ?");
+    terminal.type_line("4");
+    terminal.wait_for("m= ?");
+    std::time_t before = std::time(nullptr);
+    terminal.type_line(m);
+    terminal.wait_for(last);
+    return std::time(nullptr) == before ? before : 0;
+}
+
 struct Session {
     const char* name;
     const char* m;                 // what the person types for m, after 4
@@ -85,14 +99,8 @@ TEST_P(ScreenSession, ShowsTheDialogueAndEndsWithTheRunsStatus)
     std::time_t seed = 0;
     for (int tries = 0; tries < 10 && !seed; tries++) {
         Screen terminal;
-        terminal.wait_for("n= ?");
-        terminal.type_line("4");
-        terminal.wait_for("m= ?");
-        std::time_t before = std::time(nullptr);
-        terminal.type_line(session.m);
-        terminal.wait_for(session.last_line.empty() ? "a legnagyobb elem" : session.last_line);
-        if (std::time(nullptr) == before)
-            seed = before;
+        seed = answer_at_the_screen(terminal, session.m,
+                                    session.last_line.empty() ? "a legnagyobb elem" : session.last_line);
         if (target().windows) {
             screen = terminal.wait_for(pause_line);
             // Long enough for a program that does not wait to have ended.
@@ -149,16 +157,15 @@ TEST(Dialogue, StartedFromAShellTheRunEndsByItself)
     }
     std::vector<std::string> screen;
     int status = -1;
-    unsigned seed = in_one_second([&] {
+    std::time_t seed = 0;
+    for (int tries = 0; tries < 10 && !seed; tries++) {
         Screen terminal(command);
-        terminal.wait_for("n= ?");
-        terminal.type_line("4");
-        terminal.wait_for("m= ?");
-        terminal.type_line("3");
+        seed = answer_at_the_screen(terminal, "3", "a legnagyobb elem");
         status = terminal.wait_for_exit();
         screen = terminal.lines();
-    });
-    Lists lists = expected_lists(4, 3, seed);
+    }
+    ASSERT_NE(seed, 0) << "no run read m and wrote its lists within one second";
+    Lists lists = expected_lists(4, 3, static_cast<unsigned>(seed));
     EXPECT_EQ(status, 0);
     ASSERT_FALSE(screen.empty());
     EXPECT_EQ(screen.back(), lists.result);
