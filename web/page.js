@@ -79,12 +79,16 @@
     });
   });
 
+  // The end is told once the terminal has drawn all that the program
+  // wrote: the terminal takes its writes in its own time.
   function finish(code) {
     running = false;
-    status.textContent = 'A program véget ért, kilépési állapota ' + code +
-      '. Új futás: Enter vagy az „Új futás” gomb.';
-    status.dataset.exitStatus = String(code);
-    again.disabled = false;
+    term.write('', function () {
+      status.textContent = 'A program véget ért, kilépési állapota ' + code +
+        '. Új futás: Enter vagy az „Új futás” gomb.';
+      status.dataset.exitStatus = String(code);
+      again.disabled = false;
+    });
   }
 
   function start() {

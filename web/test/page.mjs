@@ -82,10 +82,6 @@ export async function openPage(pagePath) {
       return Number(await handle.jsonValue());
     },
     async status() { return page.textContent('#status'); },
-    // Waits until the terminal has taken in and drawn all that was written.
-    async drawn() {
-      await page.evaluate(() => new Promise((done) => window.legnagyobbTerminal.write('', done)));
-    },
     async clickAgain() { await page.click('#again'); },
     async waitForRun() {
       await page.waitForFunction(() => document.getElementById('status').textContent === 'A program fut.');
