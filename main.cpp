@@ -298,8 +298,8 @@ int main()
         // UTF-8 one is skipped; a UTF-16 text cannot be read as numbers at
         // all, which is said as such. These bytes can begin no number, so
         // any other input that starts with them is simply not one.
-        int next = std::cin.peek();
-        if (at_start && (next == 0xEF || next == 0xFE || next == 0xFF)) {
+        int next = at_start ? std::cin.peek() : 0;
+        if (next == 0xEF || next == 0xFE || next == 0xFF) {
             char mark[3] = {};
             std::cin.read(mark, next == 0xEF ? 3 : 2);
             std::string_view read(mark, static_cast<std::size_t>(std::cin.gcount()));

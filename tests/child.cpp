@@ -167,14 +167,12 @@ void Child::close_output()
 
 Outcome Child::finish(bool close_input)
 {
-    if (!close_input)
-        keep_input_open_ = true;
-    return stream(nullptr);
+    return stream(nullptr, close_input);
 }
 
-Outcome Child::stream(const std::function<void(std::string_view)>& sink)
+Outcome Child::stream(const std::function<void(std::string_view)>& sink, bool close_input)
 {
-    if (!terminal_ && !keep_input_open_ && in_ >= 0) {
+    if (!terminal_ && close_input && in_ >= 0) {
         close(in_);
         in_ = -1;
     }

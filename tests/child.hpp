@@ -51,7 +51,7 @@ public:
     Outcome finish(bool close_input = true);
     // Like finish(), but hands standard output to `sink` as it arrives, in
     // chunks, and keeps none of it: for outputs too large to hold.
-    Outcome stream(const std::function<void(std::string_view)>& sink);
+    Outcome stream(const std::function<void(std::string_view)>& sink, bool close_input = true);
 
 private:
     bool pump(const std::function<void(std::string_view)>* sink = nullptr);
@@ -61,7 +61,6 @@ private:
     bool terminal_ = false;
     bool reaped_ = false;
     bool timed_out_ = false;
-    bool keep_input_open_ = false;
     std::string out_text_, err_text_;
 };
 

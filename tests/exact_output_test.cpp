@@ -62,13 +62,8 @@ class ExactOutputInLocale : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExactOutputInLocale, IsTheSame)
 {
-    Outcome outcome;
-    unsigned seed = in_one_second([&] {
-        outcome = run("250 1000", Options{.env = {std::string("LC_ALL=") + GetParam()}});
-    });
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.err, "");
-    EXPECT_TRUE(same_output(outcome.out, expected_piped_output(250, 1000, seed)));
+    EXPECT_TRUE(exact_output("250 1000", 250, 1000,
+                             Options{.env = {std::string("LC_ALL=") + GetParam()}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ExactOutputInLocale,

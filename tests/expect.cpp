@@ -3,8 +3,13 @@
 #include "oracle.hpp"
 #include "target.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 
 std::string first_difference(std::string_view actual, std::string_view expected, size_t offset)
@@ -43,16 +48,27 @@ unsigned in_one_second(const std::function<void()>& attempt)
     throw std::runtime_error("no run fitted within one second");
 }
 
-::testing::AssertionResult exact_output(const std::string& input, int n, int m)
+::testing::AssertionResult exact_output(const std::string& input, int n, int m,
+                                        const Options& options)
 {
     Outcome outcome;
-    unsigned seed = in_one_second([&] { outcome = run(input); });
+    unsigned seed = in_one_second([&] { outcome = run(input, options); });
     if (outcome.timed_out)
         return ::testing::AssertionFailure() << "the run wrote nothing for a minute";
     if (outcome.status != 0 || !outcome.err.empty())
         return ::testing::AssertionFailure()
                << "status " << outcome.status << ", standard error: " << outcome.err;
     return same_output(outcome.out, expected_piped_output(n, m, seed));
+}
+
+std::string temporary_file()
+{
+    std::string path = (std::filesystem::temp_directory_path() / "legnagyobb-XXXXXX").string();
+    int fd = mkstemp(path.data());
+    if (fd < 0)
+        throw std::runtime_error("cannot make a temporary file: " + std::string(std::strerror(errno)));
+    close(fd);
+    return path;
 }
 
 ::testing::AssertionResult message_is(const Outcome& outcome, const std::string& message)

@@ -26,7 +26,11 @@ unsigned in_one_second(const std::function<void()>& attempt);
 // Runs the program on `input`, which asks for sizes n and m: it ends with
 // status 0, nothing on standard error, and the generator's output for the
 // second of the run.
-::testing::AssertionResult exact_output(const std::string& input, int n, int m);
+::testing::AssertionResult exact_output(const std::string& input, int n, int m,
+                                        const Options& options = {});
+
+// A new empty file's path in the temporary folder; the caller removes it.
+std::string temporary_file();
 
 // Standard error holds exactly the line "legnagyobb: " + `message`, ended by
 // the platform's line end.

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -106,10 +105,7 @@ TEST_P(OutputFailure, StopsTheRunAtOnceWithItsMessageAndStatus1)
     Options options = failure.options;
     options.cpu_seconds = target().emulated ? 30 : 5;
     if (options.file_size) {
-        path = (std::filesystem::temp_directory_path() / "legnagyobb-XXXXXX").string();
-        int fd = mkstemp(path.data());
-        ASSERT_GE(fd, 0);
-        close(fd);
+        path = temporary_file();
         options.stdout_path = path;
     }
     Child child(options);
@@ -161,10 +157,7 @@ TEST(OutputFailure, AClosedPipeEndsTheRunBySigpipe)
 // must still notice it at its final flush.
 TEST(OutputFailure, ALostLastByteIsNoticedAtTheEnd)
 {
-    std::string path = (std::filesystem::temp_directory_path() / "legnagyobb-XXXXXX").string();
-    int fd = mkstemp(path.data());
-    ASSERT_GE(fd, 0);
-    close(fd);
+    std::string path = temporary_file();
     std::string expected;
     Outcome outcome;
     // The limit needs the output's length before the run: it is worked out
@@ -181,7 +174,7 @@ TEST(OutputFailure, ALostLastByteIsNoticedAtTheEnd)
             written.append(chunk, got);
         std::fclose(file);
     }
-    unlink(path.c_str());
+    std::filesystem::remove(path);
     EXPECT_EQ(written, expected.substr(0, expected.size() - 1));
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(message_is(outcome, target().windows
