@@ -68,10 +68,10 @@ std::time_t answer_at_the_screen(Screen& terminal, const std::string& m, const s
     terminal.wait_for("n= ?");
     terminal.type_line("4");
     terminal.wait_for("m= ?");
-    std::time_t before = std::time(nullptr);
+    std::time_t before = earliest_second();
     terminal.type_line(m);
     terminal.wait_for(last);
-    return std::time(nullptr) == before ? before : 0;
+    return latest_second() == before ? before : 0;
 }
 
 struct Session {

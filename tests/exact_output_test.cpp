@@ -84,7 +84,7 @@ TEST(ExactOutput, NineDigitPositionsAreWrittenInFull_LongestTest)
     const int n = 120'000'000, m = 3000;
     const std::string prefix = "n= ? m= ? X= (";
     const size_t head_size = prefix.size() + 64 * 5;  // 64 values of up to "-100,"
-    std::time_t before = std::time(nullptr);
+    std::time_t before = earliest_second();
     Child child;
     child.type(std::to_string(n) + " " + std::to_string(m));
 
@@ -98,7 +98,7 @@ TEST(ExactOutput, NineDigitPositionsAreWrittenInFull_LongestTest)
             head += chunk;
             if (head.size() < head_size)
                 return;
-            for (std::time_t second = before; second <= std::time(nullptr); second++) {
+            for (std::time_t second = before; second <= latest_second(); second++) {
                 Generator generator(static_cast<unsigned>(second));
                 std::string start = prefix;
                 for (int k = 0; k < 64; k++)
@@ -172,11 +172,11 @@ TEST_P(SeedOfALateAnswer, IsTheSecondInWhichMWasRead)
         terminal.type_line("4");
         terminal.wait_for("m= ?");
         wait_until(started + 2);
-        std::time_t answered = std::time(nullptr);
+        std::time_t answered = earliest_second();
         terminal.type_line("3");
         terminal.wait_for("a legnagyobb elem");
         std::vector<std::string> lines = terminal.lines();
-        std::time_t ended = std::time(nullptr);
+        std::time_t ended = latest_second();
         EXPECT_TRUE(seeded_late(started, answered, ended, [&](const Lists& lists) {
             return lines.size() >= 5 && lines[2] == lists.x_line && lines[3] == lists.y_line &&
                    lines[4] == lists.result;
@@ -189,10 +189,10 @@ TEST_P(SeedOfALateAnswer, IsTheSecondInWhichMWasRead)
         child.type("4\n");
         child.read_until("m= ? ");
         wait_until(started + 2);
-        std::time_t answered = std::time(nullptr);
+        std::time_t answered = earliest_second();
         child.type("3\n");
         Outcome outcome = child.finish();
-        std::time_t ended = std::time(nullptr);
+        std::time_t ended = latest_second();
         EXPECT_EQ(outcome.status, 0);
         std::string end = target().line_end;
         EXPECT_TRUE(seeded_late(started, answered, ended, [&](const Lists& lists) {

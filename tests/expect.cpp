@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -37,12 +38,32 @@ std::string first_difference(std::string_view actual, std::string_view expected,
                                          << " were expected; " << first_difference(actual, expected);
 }
 
+namespace {
+
+std::time_t second_shifted_by(std::chrono::milliseconds shift)
+{
+    return std::chrono::system_clock::to_time_t(
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() + shift));
+}
+
+}  // namespace
+
+std::time_t earliest_second()
+{
+    return second_shifted_by(std::chrono::milliseconds(-50));
+}
+
+std::time_t latest_second()
+{
+    return second_shifted_by(std::chrono::milliseconds(50));
+}
+
 unsigned in_one_second(const std::function<void()>& attempt)
 {
     for (int tries = 0; tries < 10; tries++) {
-        std::time_t before = std::time(nullptr);
+        std::time_t before = earliest_second();
         attempt();
-        if (std::time(nullptr) == before)
+        if (latest_second() == before)
             return static_cast<unsigned>(before);
     }
     throw std::runtime_error("no run fitted within one second");

@@ -19,8 +19,14 @@ std::string first_difference(std::string_view actual, std::string_view expected,
 // first differ.
 ::testing::AssertionResult same_output(const std::string& actual, const std::string& expected);
 
-// Runs `attempt` until it starts and ends within one clock second, so that
-// the program's seed is known; returns that second.
+// The clock's second now, as a program's clock may show it if it runs up to
+// 50 ms behind or ahead of this one: the earliest and the latest. Wine's
+// clock has been seen a few milliseconds ahead of Linux's.
+std::time_t earliest_second();
+std::time_t latest_second();
+
+// Runs `attempt` until it starts and ends within one clock second, with
+// that margin, so that the program's seed is known; returns that second.
 unsigned in_one_second(const std::function<void()>& attempt);
 
 // Runs the program on `input`, which asks for sizes n and m: it ends with
