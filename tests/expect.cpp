@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 std::string first_difference(std::string_view actual, std::string_view expected, size_t offset)
 {
@@ -61,6 +62,10 @@ std::time_t latest_second()
 unsigned in_one_second(const std::function<void()>& attempt)
 {
     for (int tries = 0; tries < 10; tries++) {
+        // A short attempt tried again at once would land in the same margin
+        // around a second's end, every time: it waits until that has passed.
+        while (earliest_second() != latest_second())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::time_t before = earliest_second();
         attempt();
         if (latest_second() == before)
