@@ -39,8 +39,12 @@ static bool write_to_console(HANDLE console, std::string_view text)
         return false;
     // UTF-16 never takes more code units than UTF-8 takes bytes.
     std::wstring wide(text.size(), L'\0');
-    int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                     wide.data(), static_cast<int>(wide.size()));
+    int length = MultiByteToWideChar(CP_UTF8,
+                                     0,
+                                     text.data(),
+                                     static_cast<int>(text.size()),
+                                     wide.data(),
+                                     static_cast<int>(wide.size()));
     if (length <= 0)
         return false;  // not UTF-8 after all: the bytes go out as they are
     DWORD written = 0;
@@ -107,8 +111,9 @@ static void take_the_users_language_for_reasons()
 {
     const char* ctype = std::setlocale(LC_CTYPE, "");
     std::string charset = ctype ? ctype : "";
-    std::transform(charset.begin(), charset.end(), charset.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(charset.begin(), charset.end(), charset.begin(), [](unsigned char c) {
+        return static_cast<char>(std::tolower(c));
+    });
     if (charset.ends_with(".utf-8") || charset.ends_with(".utf8"))
         std::setlocale(LC_MESSAGES, "");
     else
@@ -266,8 +271,10 @@ static_assert(leading_group[0][0] == '0' && leading_length[0] == 1);
 static_assert(leading_group[9][0] == '9' && leading_length[9] == 1);
 static_assert(std::string_view(leading_group[10].data(), 2) == "10" && leading_length[10] == 2);
 static_assert(std::string_view(leading_group[999].data(), 3) == "999" && leading_length[999] == 3);
-static_assert(std::string_view(leading_group[1000].data(), 4) == "1000" && leading_length[1000] == 4);
-static_assert(std::string_view(leading_group[9999].data(), 4) == "9999" && leading_length[9999] == 4);
+static_assert(std::string_view(leading_group[1000].data(), 4) == "1000" &&
+              leading_length[1000] == 4);
+static_assert(std::string_view(leading_group[9999].data(), 4) == "9999" &&
+              leading_length[9999] == 4);
 // A slot holds the longest value text, "-100,", before its length byte; a
 // position's room holds the longest, "2147483646,", as a leading group and
 // two full groups with a comma.
@@ -349,7 +356,8 @@ int main()
     // 32 bits, the bytes of 2^29 ints or more cannot be counted in a
     // ptrdiff_t, so such a size counts as memory that cannot be had.
     auto allocate = [](int count) {
-        std::size_t most = static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(int);
+        std::size_t most =
+            static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(int);
         std::size_t wanted = static_cast<std::size_t>(count);
         return static_cast<int*>(wanted > most ? nullptr : std::malloc(wanted * sizeof(int)));
     };
@@ -417,7 +425,8 @@ int main()
                 return write_failed();
             put = block;
         }
-        int chunk_end = j + static_cast<int>(std::min<std::ptrdiff_t>(n - j, (block_end - put) / value_room));
+        int chunk_end =
+            j + static_cast<int>(std::min<std::ptrdiff_t>(n - j, (block_end - put) / value_room));
         for (; j < chunk_end; j++) {
             // rand() is never negative: an unsigned remainder needs no sign
             // fix-up (3.0 M fewer, with the same for positions).
@@ -442,7 +451,8 @@ int main()
                 return write_failed();
             put = block;
         }
-        int chunk_end = j + static_cast<int>(std::min<std::ptrdiff_t>(m - j, (block_end - put) / position_room));
+        int chunk_end = j + static_cast<int>(
+                                std::min<std::ptrdiff_t>(m - j, (block_end - put) / position_room));
         for (; j < chunk_end; j++) {
             unsigned position = static_cast<unsigned>(std::rand()) % size_of_x;
             y[j] = static_cast<int>(position);

@@ -101,7 +101,8 @@ Child::Child(const Options& options)
     if (!options.stdout_path.empty()) {
         file = open(options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (file < 0)
-            throw std::runtime_error("cannot open " + options.stdout_path + ": " + std::strerror(errno));
+            throw std::runtime_error("cannot open " + options.stdout_path + ": " +
+                                     std::strerror(errno));
     }
     pid_ = fork();
     if (pid_ < 0)

@@ -52,8 +52,9 @@ TEST(Dialogue, ATerminalShowsTheSampleSessionLayout)
     Lists lists = expected_lists(4, 3, seed);
     EXPECT_EQ(outcome.status, 0);
     // The terminal echoes the typing and turns each line end into \r\n.
-    EXPECT_EQ(outcome.out, "n= ? 4\r\nm= ? 3\r\n" + lists.x_line + "\r\n" + lists.y_line +
-                               "\r\n" + lists.result);
+    EXPECT_EQ(outcome.out,
+              "n= ? 4\r\nm= ? 3\r\n" + lists.x_line + "\r\n" + lists.y_line + "\r\n" +
+                  lists.result);
 }
 
 // What a person reads on the screen of a terminal emulator. Under Wine in a
@@ -76,8 +77,8 @@ std::time_t answer_at_the_screen(Screen& terminal, const std::string& m, const s
 
 struct Session {
     const char* name;
-    const char* m;                 // what the person types for m, after 4
-    std::string last_line;         // empty: the result line of 4 and 3
+    const char* m;          // what the person types for m, after 4
+    std::string last_line;  // empty: the result line of 4 and 3
     int status;
 };
 
@@ -99,8 +100,10 @@ TEST_P(ScreenSession, ShowsTheDialogueAndEndsWithTheRunsStatus)
     std::time_t seed = 0;
     for (int tries = 0; tries < 10 && !seed; tries++) {
         Screen terminal;
-        seed = answer_at_the_screen(terminal, session.m,
-                                    session.last_line.empty() ? "a legnagyobb elem" : session.last_line);
+        seed = answer_at_the_screen(terminal,
+                                    session.m,
+                                    session.last_line.empty() ? "a legnagyobb elem"
+                                                              : session.last_line);
         if (target().windows) {
             screen = terminal.wait_for(pause_line);
             // Long enough for a program that does not wait to have ended.
@@ -135,8 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
     Sessions, ScreenSession,
     ::testing::Values(
         Session{"SampleSession", "3", "", 0},
-        Session{"RejectedM", "abc",
-                "legnagyobb: az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell", 1}),
+        Session{"RejectedM",
+                "abc",
+                "legnagyobb: az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell",
+                1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Started from a shell, the console is the shell's too: nothing waits, and

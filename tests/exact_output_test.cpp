@@ -62,8 +62,8 @@ class ExactOutputInLocale : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExactOutputInLocale, IsTheSame)
 {
-    EXPECT_TRUE(exact_output("250 1000", 250, 1000,
-                             Options{.env = {std::string("LC_ALL=") + GetParam()}}));
+    EXPECT_TRUE(
+        exact_output("250 1000", 250, 1000, Options{.env = {std::string("LC_ALL=") + GetParam()}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ExactOutputInLocale,
@@ -196,12 +196,15 @@ TEST_P(SeedOfALateAnswer, IsTheSecondInWhichMWasRead)
         EXPECT_EQ(outcome.status, 0);
         std::string end = target().line_end;
         EXPECT_TRUE(seeded_late(started, answered, ended, [&](const Lists& lists) {
-            return outcome.out == "n= ? m= ? " + lists.x_line + end + lists.y_line + end + lists.result;
+            return outcome.out ==
+                   "n= ? m= ? " + lists.x_line + end + lists.y_line + end + lists.result;
         }));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SeedOfALateAnswer, ::testing::Values(false, true),
-                         [](const auto& row) { return row.param ? "AtATerminal" : "ThroughAPipe"; });
+                         [](const auto& row) {
+                             return row.param ? "AtATerminal" : "ThroughAPipe";
+                         });
 
 }  // namespace

@@ -35,8 +35,9 @@ std::string first_difference(std::string_view actual, std::string_view expected,
 {
     if (actual == expected)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.size() << " bytes where " << expected.size()
-                                         << " were expected; " << first_difference(actual, expected);
+    return ::testing::AssertionFailure()
+           << actual.size() << " bytes where " << expected.size() << " were expected; "
+           << first_difference(actual, expected);
 }
 
 namespace {
@@ -92,7 +93,8 @@ std::string temporary_file()
     std::string path = (std::filesystem::temp_directory_path() / "legnagyobb-XXXXXX").string();
     int fd = mkstemp(path.data());
     if (fd < 0)
-        throw std::runtime_error("cannot make a temporary file: " + std::string(std::strerror(errno)));
+        throw std::runtime_error("cannot make a temporary file: " +
+                                 std::string(std::strerror(errno)));
     close(fd);
     return path;
 }
@@ -103,6 +105,6 @@ std::string temporary_file()
     if (outcome.err == expected)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "standard error holds\n  " << ::testing::PrintToString(outcome.err)
-           << "\nand not\n  " << ::testing::PrintToString(expected);
+           << "standard error holds\n  " << ::testing::PrintToString(outcome.err) << "\nand not\n  "
+           << ::testing::PrintToString(expected);
 }

@@ -54,8 +54,9 @@ TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
 #endif
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "n= ? m= ? ");
-    EXPECT_TRUE(message_is(outcome, "nincs elég memória " + std::to_string(n) + " + " +
-                                        std::to_string(m) + " érték tárolásához"));
+    EXPECT_TRUE(message_is(outcome,
+                           "nincs elég memória " + std::to_string(n) + " + " + std::to_string(m) +
+                               " érték tárolásához"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NoMemory,
@@ -70,9 +71,9 @@ TEST(InputFailure, AnUnreadableStandardInputGivesItsMessageAndStatus1)
     EXPECT_EQ(outcome.out, "n= ? ");
     // The reason is the C runtime's own text: glibc names the closed
     // descriptor, Microsoft's runtime (under Wine) an invalid argument.
-    EXPECT_TRUE(message_is(outcome, target().windows
-                                        ? "az n értéke nem olvasható be: Invalid argument"
-                                        : "az n értéke nem olvasható be: Bad file descriptor"));
+    EXPECT_TRUE(message_is(outcome,
+                           target().windows ? "az n értéke nem olvasható be: Invalid argument"
+                                            : "az n értéke nem olvasható be: Bad file descriptor"));
 }
 
 // Output that cannot be written stops the run where it fails: at a prompt,
@@ -99,8 +100,9 @@ class OutputFailure : public ::testing::TestWithParam<WriteFailure> {};
 TEST_P(OutputFailure, StopsTheRunAtOnceWithItsMessageAndStatus1)
 {
     const WriteFailure& failure = GetParam();
-    SKIP_ON(target().addresses_32_bit && failure.options.file_size,
-            "2^31 - 1 values cannot be stored with 32-bit addresses; the run stops before any list");
+    SKIP_ON(
+        target().addresses_32_bit && failure.options.file_size,
+        "2^31 - 1 values cannot be stored with 32-bit addresses; the run stops before any list");
     std::string path;
     Options options = failure.options;
     options.cpu_seconds = target().emulated ? 30 : 5;
@@ -121,23 +123,30 @@ TEST_P(OutputFailure, StopsTheRunAtOnceWithItsMessageAndStatus1)
     if (!path.empty())
         std::filesystem::remove(path);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_TRUE(message_is(outcome, std::string("a kimenet írása nem sikerült: ") +
-                                        (target().windows ? failure.windows_reason : failure.reason)));
+    EXPECT_TRUE(message_is(outcome,
+                           std::string("a kimenet írása nem sikerült: ") +
+                               (target().windows ? failure.windows_reason : failure.reason)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, OutputFailure,
     ::testing::Values(
-        WriteFailure{"ClosedStandardOutput", {.stdout_closed = true}, false, "Bad file descriptor",
+        WriteFailure{"ClosedStandardOutput",
+                     {.stdout_closed = true},
+                     false,
+                     "Bad file descriptor",
                      "Bad file descriptor"},
-        WriteFailure{"FullDevice", {.stdout_path = "/dev/full"}, false, "No space left on device",
+        WriteFailure{"FullDevice",
+                     {.stdout_path = "/dev/full"},
+                     false,
+                     "No space left on device",
                      "No space left on device"},
         // The first prompt may reach the pipe before its reader goes.
-        WriteFailure{"PipeClosedEarly", {.sigpipe_ignored = true}, true, "Broken pipe",
-                     "Invalid argument"},
+        WriteFailure{
+            "PipeClosedEarly", {.sigpipe_ignored = true}, true, "Broken pipe", "Invalid argument"},
         // The prompts and the first blocks arrive, a later block does not.
-        WriteFailure{"FileSizeLimit", {.file_size = 100000}, true, "File too large",
-                     "Invalid argument"}),
+        WriteFailure{
+            "FileSizeLimit", {.file_size = 100000}, true, "File too large", "Invalid argument"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // With SIGPIPE left at its default, as a shell leaves it on Linux, a reader
@@ -177,9 +186,9 @@ TEST(OutputFailure, ALostLastByteIsNoticedAtTheEnd)
     std::filesystem::remove(path);
     EXPECT_EQ(written, expected.substr(0, expected.size() - 1));
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_TRUE(message_is(outcome, target().windows
-                                        ? "a kimenet írása nem sikerült: Invalid argument"
-                                        : "a kimenet írása nem sikerült: File too large"));
+    EXPECT_TRUE(message_is(outcome,
+                           target().windows ? "a kimenet írása nem sikerült: Invalid argument"
+                                            : "a kimenet írása nem sikerült: File too large"));
 }
 
 // The system's reason in a message is in the user's language where the
@@ -203,14 +212,17 @@ class ReasonLanguage : public ::testing::TestWithParam<Language> {};
 TEST_P(ReasonLanguage, FollowsTheLocale)
 {
     const Language& language = GetParam();
-    SKIP_ON(target().big_endian && language.reason != english_reason,
-            "the host's compiled locales are little-endian, which a big-endian C library cannot read");
-    Outcome outcome = run("3 3", Options{.env = {std::string("LANG=") + language.locale},
-                                         .stdout_path = "/dev/full"});
+    SKIP_ON(
+        target().big_endian && language.reason != english_reason,
+        "the host's compiled locales are little-endian, which a big-endian C library cannot read");
+    Outcome outcome =
+        run("3 3",
+            Options{.env = {std::string("LANG=") + language.locale}, .stdout_path = "/dev/full"});
     EXPECT_EQ(outcome.status, 1);
     // Microsoft's runtime gives its reasons in English in every locale.
-    EXPECT_TRUE(message_is(outcome, "a kimenet írása nem sikerült: " +
-                                        (target().windows ? english_reason : language.reason)));
+    EXPECT_TRUE(message_is(outcome,
+                           "a kimenet írása nem sikerült: " +
+                               (target().windows ? english_reason : language.reason)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

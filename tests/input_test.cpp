@@ -32,19 +32,21 @@ TEST_P(AcceptedInput, GivesTheExactOutput)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AcceptedInput,
-    ::testing::Values(
-        InputForm{"OneLine", "4 3", 4, 3},
-        InputForm{"TwoLines", "4\n3\n", 4, 3},
-        InputForm{"CarriageReturnLineEnds", "4\r\n3\r\n", 4, 3},
-        InputForm{"AllKindsOfWhiteSpace", " \t\r\v\f\n5\v\f\t\r\n 2 \n", 5, 2},
-        InputForm{"PlusSigns", "+4 +3", 4, 3},
-        InputForm{"LeadingZeros", "0005 003", 5, 3},
-        InputForm{"TextAfterTheSecondNumber", "4 3 abc\nxyz", 4, 3},
-        InputForm{"LetterRightAfterTheSecondNumber", "4 3x", 4, 3},
-        InputForm{"FractionAfterTheSecondNumber", "4 3.9", 4, 3},
-        // As Windows' Notepad and PowerShell's Out-File -Encoding utf8 write.
-        InputForm{"Utf8ByteOrderMark", "\xEF\xBB\xBF" "4 3", 4, 3},
-        InputForm{"Utf8ByteOrderMarkThenLines", "\xEF\xBB\xBF\r\n4\r\n3\r\n", 4, 3}),
+    ::testing::Values(InputForm{"OneLine", "4 3", 4, 3}, InputForm{"TwoLines", "4\n3\n", 4, 3},
+                      InputForm{"CarriageReturnLineEnds", "4\r\n3\r\n", 4, 3},
+                      InputForm{"AllKindsOfWhiteSpace", " \t\r\v\f\n5\v\f\t\r\n 2 \n", 5, 2},
+                      InputForm{"PlusSigns", "+4 +3", 4, 3},
+                      InputForm{"LeadingZeros", "0005 003", 5, 3},
+                      InputForm{"TextAfterTheSecondNumber", "4 3 abc\nxyz", 4, 3},
+                      InputForm{"LetterRightAfterTheSecondNumber", "4 3x", 4, 3},
+                      InputForm{"FractionAfterTheSecondNumber", "4 3.9", 4, 3},
+                      // As Windows' Notepad and PowerShell's Out-File -Encoding utf8 write.
+                      InputForm{"Utf8ByteOrderMark",
+                                "\xEF\xBB\xBF"
+                                "4 3",
+                                4,
+                                3},
+                      InputForm{"Utf8ByteOrderMarkThenLines", "\xEF\xBB\xBF\r\n4\r\n3\r\n", 4, 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Rejected {
@@ -78,8 +80,10 @@ const std::string n_missing =
     "az n értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell";
 const std::string m_missing =
     "az m értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell";
-const std::string n_not_whole = "az n értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
-const std::string m_not_whole = "az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
+const std::string n_not_whole =
+    "az n értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
+const std::string m_not_whole =
+    "az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
 const std::string n_below_1 = "az n értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám kell";
 const std::string m_below_1 = "az m értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám kell";
 const std::string n_too_big =
@@ -91,39 +95,66 @@ const std::string n_utf16 =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RejectedInput,
-    ::testing::Values(
-        Rejected{"EmptyInput", "", only_n, n_missing},
-        Rejected{"OnlyWhiteSpace", " \n\t\n", only_n, n_missing},
-        Rejected{"NoSecondNumber", "5", both, m_missing},
-        Rejected{"NoSecondNumberAfterLineEnd", "5\n", both, m_missing},
-        Rejected{"Letters", "abc 3", only_n, n_not_whole},
-        Rejected{"LoneSign", "+", only_n, n_not_whole},
-        Rejected{"SignThenBlank", "- 3 4", only_n, n_not_whole},
-        Rejected{"ArabicIndicDigit", "\u0663 2", only_n, n_not_whole},
-        Rejected{"FullwidthDigit", "4 \uff13", both, m_not_whole},
-        Rejected{"NulByte", std::string("\0 3", 3), only_n, n_not_whole},
-        Rejected{"NonTextByte", "\xff", only_n, n_not_whole},
-        Rejected{"FractionAsSecondNumber", "3.7 2", both, m_not_whole},
-        Rejected{"LetterAsSecondNumber", "5 x", both, m_not_whole},
-        Rejected{"ZeroN", "0 5", only_n, n_below_1},
-        Rejected{"HexReadsAsZero", "0x10 5", only_n, n_below_1},
-        Rejected{"NegativeN", "-5 5", only_n, n_below_1},
-        Rejected{"ZeroM", "5 0", both, m_below_1},
-        Rejected{"NegativeM", "5 -1", both, m_below_1},
-        Rejected{"SmallestIntM", "2147483647 -2147483648", both, m_below_1},
-        Rejected{"NOneAboveIntRange", "2147483648 1", only_n, n_too_big},
-        Rejected{"NFarAboveIntRange", "99999999999999999999999 1", only_n, n_too_big},
-        Rejected{"NOneBelowIntRange", "-2147483649 1", only_n, n_below_1},
-        Rejected{"MAboveIntRange", "5 2147483648", both, m_too_big},
-        // As PowerShell 5.1 writes "4 3" > in.txt, and its big-endian kin.
-        Rejected{"Utf16LittleEndian", std::string("\xFF\xFE" "4\0 \0" "3\0", 8), only_n, n_utf16},
-        Rejected{"Utf16BigEndian", std::string("\xFE\xFF\0" "4\0 \0" "3", 8), only_n, n_utf16},
-        // A byte-order mark counts only at the very start, and only whole.
-        Rejected{"Utf8MarkAfterBlank", " \xEF\xBB\xBF" "4 3", only_n, n_not_whole},
-        Rejected{"Utf8MarkBeforeM", "4 \xEF\xBB\xBF" "3", both, m_not_whole},
-        Rejected{"Utf8MarkCutShort", "\xEF\xBB" "4 3", only_n, n_not_whole},
-        Rejected{"Utf16MarkAlone", "\xFF\xFE", only_n, n_utf16},
-        Rejected{"HalfAUtf16Mark", "\xFE" "4 3", only_n, n_not_whole}),
+    ::testing::Values(Rejected{"EmptyInput", "", only_n, n_missing},
+                      Rejected{"OnlyWhiteSpace", " \n\t\n", only_n, n_missing},
+                      Rejected{"NoSecondNumber", "5", both, m_missing},
+                      Rejected{"NoSecondNumberAfterLineEnd", "5\n", both, m_missing},
+                      Rejected{"Letters", "abc 3", only_n, n_not_whole},
+                      Rejected{"LoneSign", "+", only_n, n_not_whole},
+                      Rejected{"SignThenBlank", "- 3 4", only_n, n_not_whole},
+                      Rejected{"ArabicIndicDigit", "\u0663 2", only_n, n_not_whole},
+                      Rejected{"FullwidthDigit", "4 \uff13", both, m_not_whole},
+                      Rejected{"NulByte", std::string("\0 3", 3), only_n, n_not_whole},
+                      Rejected{"NonTextByte", "\xff", only_n, n_not_whole},
+                      Rejected{"FractionAsSecondNumber", "3.7 2", both, m_not_whole},
+                      Rejected{"LetterAsSecondNumber", "5 x", both, m_not_whole},
+                      Rejected{"ZeroN", "0 5", only_n, n_below_1},
+                      Rejected{"HexReadsAsZero", "0x10 5", only_n, n_below_1},
+                      Rejected{"NegativeN", "-5 5", only_n, n_below_1},
+                      Rejected{"ZeroM", "5 0", both, m_below_1},
+                      Rejected{"NegativeM", "5 -1", both, m_below_1},
+                      Rejected{"SmallestIntM", "2147483647 -2147483648", both, m_below_1},
+                      Rejected{"NOneAboveIntRange", "2147483648 1", only_n, n_too_big},
+                      Rejected{"NFarAboveIntRange", "99999999999999999999999 1", only_n, n_too_big},
+                      Rejected{"NOneBelowIntRange", "-2147483649 1", only_n, n_below_1},
+                      Rejected{"MAboveIntRange", "5 2147483648", both, m_too_big},
+                      // As PowerShell 5.1 writes "4 3" > in.txt, and its big-endian kin.
+                      Rejected{"Utf16LittleEndian",
+                               std::string("\xFF\xFE"
+                                           "4\0 \0"
+                                           "3\0",
+                                           8),
+                               only_n,
+                               n_utf16},
+                      Rejected{"Utf16BigEndian",
+                               std::string("\xFE\xFF\0"
+                                           "4\0 \0"
+                                           "3",
+                                           8),
+                               only_n,
+                               n_utf16},
+                      // A byte-order mark counts only at the very start, and only whole.
+                      Rejected{"Utf8MarkAfterBlank",
+                               " \xEF\xBB\xBF"
+                               "4 3",
+                               only_n,
+                               n_not_whole},
+                      Rejected{"Utf8MarkBeforeM",
+                               "4 \xEF\xBB\xBF"
+                               "3",
+                               both,
+                               m_not_whole},
+                      Rejected{"Utf8MarkCutShort",
+                               "\xEF\xBB"
+                               "4 3",
+                               only_n,
+                               n_not_whole},
+                      Rejected{"Utf16MarkAlone", "\xFF\xFE", only_n, n_utf16},
+                      Rejected{"HalfAUtf16Mark",
+                               "\xFE"
+                               "4 3",
+                               only_n,
+                               n_not_whole}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RejectedInput, ABadNStopsBeforeTheSecondPrompt)

@@ -35,7 +35,8 @@ std::vector<std::string> program_texts(const std::vector<std::string>& lines)
             for (k++; k < lines.size() && lines[k] != ".EE"; k++)
                 block += lines[k] + "\n";
             texts.push_back(block);
-        } else if (line.starts_with(".B ") || line.starts_with(".RB ") || line.starts_with(".BR ")) {
+        } else if (line.starts_with(".B ") || line.starts_with(".RB ") ||
+                   line.starts_with(".BR ")) {
             for (size_t open = line.find('"'); open != std::string::npos;) {
                 size_t close = line.find('"', open + 1);
                 if (close == std::string::npos)
@@ -69,15 +70,17 @@ TEST_P(ManualPage, HasNoTextLineOfMoreThan80Letters)
         if (lines[k].starts_with("."))
             continue;  // a macro line
         // UTF-8 continuation bytes are 10xxxxxx; every other byte starts a letter.
-        auto letters = std::count_if(lines[k].begin(), lines[k].end(),
-                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        auto letters = std::count_if(lines[k].begin(), lines[k].end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
         EXPECT_LE(letters, 80) << GetParam() << ":" << k + 1;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ManualPage, ::testing::Values("legnagyobb.1", "legnagyobb.hu.1"),
                          [](const auto& row) {
-                             return std::string(row.param) == "legnagyobb.1" ? "English" : "Hungarian";
+                             return std::string(row.param) == "legnagyobb.1" ? "English"
+                                                                             : "Hungarian";
                          });
 
 }  // namespace

@@ -29,7 +29,8 @@ Lists expected_lists(int n, int m, unsigned seed)
     const std::string& end = target().line_end;
     size_t x_end = text.find(end);
     size_t y_end = text.find(end, x_end + end.size());
-    return Lists{text.substr(0, x_end), text.substr(x_end + end.size(), y_end - x_end - end.size()),
+    return Lists{text.substr(0, x_end),
+                 text.substr(x_end + end.size(), y_end - x_end - end.size()),
                  text.substr(y_end + end.size())};
 }
 

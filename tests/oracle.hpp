@@ -50,7 +50,7 @@ private:
     int n_, m_;
     unsigned seed_;
     Part part_ = Part::x;
-    int drawn_ = 0;  // entries of the current list so far
+    int drawn_ = 0;            // entries of the current list so far
     std::vector<int> listed_;  // the positions that y lists, sorted, once each
     size_t next_listed_ = 0;
     int largest_ = -101;

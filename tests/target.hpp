@@ -11,20 +11,20 @@ struct Target {
     std::string name{};                  // "native", "windows", "aarch64", ...
     std::vector<std::string> command{};  // the argument vector that starts it
     std::vector<std::string> env{};      // added to the child's environment
-    bool windows = false;              // Microsoft's C runtime, under Wine
-    bool emulated = false;             // under qemu-user, whose own limits apply
+    bool windows = false;                // Microsoft's C runtime, under Wine
+    bool emulated = false;               // under qemu-user, whose own limits apply
     bool addresses_32_bit = false;
     bool big_endian = false;
-    std::string line_end = "\n";       // "\r\n" from Windows text mode
+    std::string line_end = "\n";  // "\r\n" from Windows text mode
 };
 
 const Target& target();
 
 // Ends the test with the reason as a skip when `condition` holds for the
 // target, naming the target.
-#define SKIP_ON(condition, reason)                              \
-    do {                                                        \
-        if (condition)                                          \
-            GTEST_SKIP() << target().name << ": " << (reason);  \
+#define SKIP_ON(condition, reason)                                                                 \
+    do {                                                                                           \
+        if (condition)                                                                             \
+            GTEST_SKIP() << target().name << ": " << (reason);                                     \
     } while (0)
 #define SKIP_ON_WINDOWS(reason) SKIP_ON(target().windows, reason)
