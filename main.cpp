@@ -80,11 +80,23 @@ static void wait_for_a_key_if_the_console_is_own()
     write_to_console(output, text);
     // The Enter typed after the last number must not answer it.
     FlushConsoleInputBuffer(input);
+    // Keys that, pressed alone, are no answer: the modifiers and the locks.
+    // Alt+Tab to another window, or a Shift held before a letter, must not
+    // close the window with the result.
+    static constexpr std::array<WORD, 8> keys_that_do_not_answer = {
+        VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN, VK_CAPITAL, VK_NUMLOCK, VK_SCROLL};
+    static_assert(keys_that_do_not_answer.front() == VK_SHIFT &&
+                  keys_that_do_not_answer.back() == VK_SCROLL);
     INPUT_RECORD record;
     DWORD read = 0;
-    while (ReadConsoleInputW(input, &record, 1, &read) && read == 1)
-        if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown)
+    while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+        const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+        if (record.EventType == KEY_EVENT && key.bKeyDown &&
+            std::find(keys_that_do_not_answer.begin(),
+                      keys_that_do_not_answer.end(),
+                      key.wVirtualKeyCode) == keys_that_do_not_answer.end())
             break;
+    }
     write_to_console(output, "\r\n");
 }
 

@@ -106,8 +106,7 @@ TEST_P(ScreenSession, ShowsTheDialogueAndEndsWithTheRunsStatus)
                                                               : session.last_line);
         if (target().windows) {
             screen = terminal.wait_for(pause_line);
-            // Long enough for a program that does not wait to have ended.
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::this_thread::sleep_for(time_to_end);
             ended_before_a_key = terminal.ended();
             terminal.press_a_key();
         }
@@ -150,10 +149,7 @@ TEST(Dialogue, StartedFromAShellTheRunEndsByItself)
 {
     std::vector<std::string> command;
     if (target().windows) {
-        // cmd takes the Windows form of the path: Wine's drive Z: is /.
-        std::string path = "Z:" + target().command.back();
-        std::replace(path.begin(), path.end(), '/', '\\');
-        command = {target().command.front(), "cmd", "/c", path};
+        command = {target().command.front(), "cmd", "/c", windows_path(target().command.back())};
     } else {
         std::string line;
         for (const std::string& word : target().command)

@@ -4,11 +4,14 @@
 // person would read.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 // What a Windows program shows when it keeps its own console open at exit.
 extern const std::string pause_line;
+// Long enough for a program that does not wait to have ended.
+constexpr std::chrono::milliseconds time_to_end{500};
 
 class Screen {
 public:

@@ -16,9 +16,13 @@ struct Target {
     bool addresses_32_bit = false;
     bool big_endian = false;
     std::string line_end = "\n";  // "\r\n" from Windows text mode
+    std::string console_keys{};   // Windows: the helper that presses keys on a console
 };
 
 const Target& target();
+
+// The path as a Windows program under Wine takes it: Wine's drive Z: is /.
+std::string windows_path(const std::string& path);
 
 // Ends the test with the reason as a skip when `condition` holds for the
 // target, naming the target.
