@@ -1,14 +1,17 @@
 // Standard input and output of the program in the page. The program reads
 // and writes through the C library as on any platform; these two calls are
-// where its reads and writes leave WebAssembly. The page (page.js) owns the
-// terminal, and hands its functions to the program as readInput,
-// unreadInput and writeOutput.
+// where its reads and writes leave WebAssembly. The page (page.js) hands its
+// functions to the program as readInput, unreadInput and writeOutput.
+//
+// Both may wait, without blocking the page, by Asyncify: the program's
+// stack is put aside and taken up again when the page calls back. The
+// work is done inside handleSleep's callback only, because the call is
+// made a second time when the stack is taken up again.
 mergeInto(LibraryManager.library, {
-  // A read waits, without blocking the page, until the person has typed a
-  // line (or ended the input), by Asyncify: the program's stack is put
-  // aside and taken up again when input comes. musl reads into two buffers
-  // at once, the caller's and its own, so the bytes fill them in turn; what
-  // does not fit goes back to the front of the input.
+  // A read waits until the person has typed a line (or ended the input).
+  // musl reads into two buffers at once, the caller's and its own, so the
+  // bytes fill them in turn; what does not fit goes back to the front of
+  // the input.
   fd_read: function (fd, iov, iovcnt, pnum) {
     if (fd !== 0)
       return 8;  // EBADF: the program reads nothing else
@@ -29,22 +32,25 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // Every byte goes to the terminal as it is written: the result line has
-  // no line end, which a console that holds lines until their end would
-  // never show. A write never waits: the terminal takes the bytes and draws
-  // them in its own time.
+  // Every byte goes to the page as it is written, in order, stdout and
+  // stderr alike: the result line has no line end, which a console that
+  // holds lines until their end would never show. The page takes a copy
+  // and says when the program may go on: at once, or after the page has
+  // had its turn to draw and to hear a stop.
   fd_write: function (fd, iov, iovcnt, pnum) {
     if (fd !== 1 && fd !== 2)
       return 8;  // EBADF
-    var written = 0;
-    for (var i = 0; i < iovcnt; i++) {
-      var ptr = HEAPU32[(iov + i * 8) >> 2];
-      var length = HEAPU32[(iov + i * 8 + 4) >> 2];
-      if (length > 0)
-        Module['writeOutput'](fd, HEAPU8.slice(ptr, ptr + length));
-      written += length;
-    }
-    HEAPU32[pnum >> 2] = written;
-    return 0;
+    return Asyncify.handleSleep(function (wakeUp) {
+      var written = 0;
+      for (var i = 0; i < iovcnt; i++) {
+        var ptr = HEAPU32[(iov + i * 8) >> 2];
+        var length = HEAPU32[(iov + i * 8 + 4) >> 2];
+        if (length > 0)
+          Module['writeOutput'](fd, HEAPU8.slice(ptr, ptr + length));
+        written += length;
+      }
+      HEAPU32[pnum >> 2] = written;
+      Module['afterWrite'](function () { wakeUp(0); });
+    });
   },
 });

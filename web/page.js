@@ -1,126 +1,443 @@
-// The page around the program: a terminal that behaves as a console does,
-// and a new run of the program whenever the last one has ended. The
-// program itself is main.cpp, built to WebAssembly (createLegnagyobb); it
-// reads and writes through readInput, unreadInput and writeOutput (io.js).
+// The page around the program: a screen that shows its output as a console
+// does, the line being typed at its end, and a new run of the program
+// whenever the last one has ended. The program itself is main.cpp, built
+// to WebAssembly (createLegnagyobb); it reads and writes through
+// readInput, unreadInput, writeOutput and afterWrite (io.js).
+//
+// The page keeps every byte of the session (the output, and the typed lines
+// as a console echoes them) for Másolás and Mentés. The screen shows a run
+// whole up to a bounded length, and beyond it the run's start and its end
+// with a note at the cut, so that drawing costs the same however long the
+// lists are.
 (function () {
   'use strict';
 
-  var term = new Terminal({
-    convertEol: true,       // a line end starts a new line, as at a console
-    cursorBlink: true,
-    scrollback: 100000,     // long lists wrap and stay scrollable
-    fontFamily: 'DejaVu Sans Mono, Consolas, Menlo, monospace',
-    fontSize: 15,
-    rows: 24,
-    cols: 100,
-  });
+  // Characters that the screen shows of a run's start, and of its end once
+  // the run is longer than both.
+  var SHOWN_START = 40000;
+  var SHOWN_END = 40000;
+  // The program runs this long at most before the page gets its turn to
+  // draw, to take a key or a click, and to hear a stop.
+  var SLICE_MS = 25;
+  // The kept session is folded into Blobs of about this size, which the
+  // browser may keep outside the page's own memory.
+  var BLOB_BYTES = 4 << 20;
+
+  var screen = document.getElementById('screen');
+  var input = document.getElementById('line');
+  var said = document.getElementById('said');
   var status = document.getElementById('status');
-  var again = document.getElementById('again');
+  var buttons = {
+    stop: document.getElementById('stop'),
+    again: document.getElementById('again'),
+    copy: document.getElementById('copy'),
+    save: document.getElementById('save'),
+    letters: document.getElementById('letters'),
+  };
   var encoder = new TextEncoder();
 
-  // The console's line discipline: typed characters echo and collect in
-  // `line` until Enter hands the line to the program; Backspace edits it;
-  // Ctrl-D at the start of a line ends the input, elsewhere hands over the
-  // line so far. Lines typed before the program asks wait in `pending`.
-  var line = '';
-  var pending = [];
-  var inputEnded = false;
-  var waitingRead = null;   // the program's read, until input comes
-  var running = false;
+  // Every byte of the session, in order.
+  var session = {
+    blobs: [],
+    parts: [],
+    partBytes: 0,
+    bytes: 0,
+    endsLine: true,   // whether the last byte kept is a line end
+    add: function (bytes) {
+      if (bytes.length === 0)
+        return;
+      this.parts.push(bytes);
+      this.partBytes += bytes.length;
+      this.bytes += bytes.length;
+      this.endsLine = bytes[bytes.length - 1] === 10;
+      if (this.partBytes >= BLOB_BYTES) {
+        this.blobs.push(new Blob(this.parts));
+        this.parts = [];
+        this.partBytes = 0;
+      }
+    },
+    blob: function () {
+      return new Blob(this.blobs.concat(this.parts), { type: 'text/plain;charset=utf-8' });
+    },
+  };
 
-  function handOver(bytes) {
-    pending.push(bytes);
-    answerRead();
+  // What the screen shows of one run: its start in full, and once that is
+  // full, its last SHOWN_END characters, with a note at the cut of what
+  // lies between. Text comes in as the program writes it and reaches the
+  // screen at the next frame.
+  function RunView() {
+    this.element = document.createElement('span');
+    this.startNode = document.createTextNode('');
+    this.cut = document.createElement('span');
+    this.cut.className = 'cut';
+    this.cut.hidden = true;
+    this.endNode = document.createTextNode('');
+    this.element.append(this.startNode, this.cut, this.endNode);
+    this.start = '';
+    this.end = [];        // pieces of the text after the start
+    this.endLength = 0;
+    this.dropped = 0;     // characters between the start and the pieces kept
+    this.drawn = true;
+  }
+  RunView.prototype.append = function (text) {
+    if (this.cut.hidden) {
+      var room = SHOWN_START - this.start.length;
+      this.start += text.slice(0, room);
+      text = text.slice(room);
+      if (text.length === 0) {
+        this.drawn = false;
+        return;
+      }
+      this.cut.hidden = false;
+    }
+    this.end.push(text);
+    this.endLength += text.length;
+    if (this.endLength > 4 * SHOWN_END) {
+      var kept = this.end.join('').slice(-SHOWN_END);
+      this.dropped += this.endLength - kept.length;
+      this.end = [kept];
+      this.endLength = kept.length;
+    }
+    this.drawn = false;
+  };
+  // The text of the last line shown, as far as the screen has it.
+  RunView.prototype.lastLine = function () {
+    var text = this.cut.hidden ? this.start : this.end.join('');
+    return text.slice(text.lastIndexOf('\n') + 1);
+  };
+  RunView.prototype.draw = function () {
+    if (this.drawn)
+      return;
+    this.drawn = true;
+    this.startNode.data = this.start;
+    if (this.cut.hidden)
+      return;
+    var end = this.end.join('');
+    var shown = end.slice(-SHOWN_END);
+    this.end = [end];
+    var hidden = this.dropped + end.length - shown.length;
+    this.endNode.data = shown;
+    this.cut.textContent = hidden === 0 ? '' :
+      'Itt ' + hidden.toLocaleString('hu-HU') + ' karakter nem látszik. A teljes kimenetet a Másolás ' +
+      'és a Mentés gomb adja.';
+    this.cut.hidden = hidden === 0;
+  };
+
+  // The screen follows the output while it is scrolled to its end, and
+  // stays where the person scrolled it otherwise.
+  var drawPending = false;
+  function draw() {
+    drawPending = false;
+    var atEnd = screen.scrollTop + screen.clientHeight >= screen.scrollHeight - 4;
+    if (current)
+      current.view.draw();
+    if (atEnd)
+      screen.scrollTop = screen.scrollHeight;
+  }
+  function drawSoon() {
+    if (!drawPending) {
+      drawPending = true;
+      requestAnimationFrame(draw);
+    }
   }
 
-  function answerRead() {
-    if (!waitingRead || (pending.length === 0 && !inputEnded))
+  // The page's own turn between slices of the program's work: a message to
+  // itself comes back sooner than a timer, which the browser may hold back.
+  var turns = new MessageChannel();
+  var afterTurn = [];
+  turns.port1.onmessage = function () { afterTurn.shift()(); };
+  function afterPagesTurn(then) {
+    afterTurn.push(then);
+    turns.port2.postMessage(0);
+  }
+
+  // A screen reader says each prompt, the result line and every message.
+  function say(text) {
+    said.textContent = '';
+    said.textContent = text;
+  }
+
+  function setButton(button, usable) {
+    button.setAttribute('aria-disabled', usable ? 'false' : 'true');
+  }
+
+  function tell(state, text, exitStatus) {
+    status.textContent = text;
+    status.dataset.state = state;
+    if (exitStatus === undefined)
+      delete status.dataset.exitStatus;
+    else
+      status.dataset.exitStatus = String(exitStatus);
+    setButton(buttons.stop, state === 'running');
+    setButton(buttons.again, state !== 'running');
+  }
+
+  // The run now on the screen, or the last one, once it has ended.
+  var current = null;
+  var timings = {};  // for bench/browser.mjs: when m was handed over, main returned, the end was shown
+
+  // Writes text that the page adds, such as the echo of a typed line, to
+  // the screen and the session alike.
+  function echo(text) {
+    current.view.append(text);
+    session.add(encoder.encode(text));
+    drawSoon();
+  }
+
+  // The console's line discipline: a line typed and ended by a line end
+  // (Enter as a key or as a line break, or a pasted line end) echoes and
+  // goes to the program; Ctrl-D at the start of a line ends the input,
+  // elsewhere hands over the line so far. Lines typed before the program
+  // asks wait in the run's pending input.
+  function handOver(run, text) {
+    run.pending.push(encoder.encode(text));
+    answerRead(run);
+  }
+
+  function answerRead(run) {
+    if (!run.waitingRead || (run.pending.length === 0 && !run.inputEnded))
       return;
-    var read = waitingRead;
-    waitingRead = null;
-    var size = pending.reduce(function (sum, part) { return sum + part.length; }, 0);
+    var read = run.waitingRead;
+    run.waitingRead = null;
+    var size = run.pending.reduce(function (sum, part) { return sum + part.length; }, 0);
     var bytes = new Uint8Array(size);
     var at = 0;
-    pending.forEach(function (part) { bytes.set(part, at); at += part.length; });
-    pending = [];
+    run.pending.forEach(function (part) { bytes.set(part, at); at += part.length; });
+    run.pending = [];
     if (size === 0)
-      inputEnded = false;   // the end of input is read once, as at a terminal
+      run.inputEnded = false;   // the end of input is read once, as at a terminal
+    timings.handedOver = performance.now();
     read(bytes);
   }
 
-  term.onData(function (data) {
-    if (!running) {
-      if (data === '\r')
-        start();
-      return;
-    }
-    Array.from(data).forEach(function (key) {
-      if (key === '\r') {
-        term.write('\r\n');
-        handOver(encoder.encode(line + '\n'));
-        line = '';
-      } else if (key === '\x7f' || key === '\b') {
-        if (line.length > 0) {
-          line = Array.from(line).slice(0, -1).join('');
-          term.write('\b\x1b[K');  // back one cell, and erase it
-        }
-      } else if (key === '\x04') {
-        if (line === '') {
-          inputEnded = true;
-          answerRead();
-        } else {
-          handOver(encoder.encode(line));
-          line = '';
-        }
-      } else if (key >= ' ') {
-        line += key;
-        term.write(key);
+  function takeLines() {
+    var text = input.value;
+    var end = text.search(/[\r\n]/);
+    while (end !== -1) {
+      var line = text.slice(0, end);
+      text = text.slice(end + (text.slice(end, end + 2) === '\r\n' ? 2 : 1));
+      if (!current.running) {
+        input.value = '';
+        start();   // a new run below the last; the typed text goes nowhere
+        return;
       }
-    });
+      echo(line + '\n');
+      handOver(current, line + '\n');
+      end = text.search(/[\r\n]/);
+    }
+    if (input.value !== text)
+      input.value = text;
+  }
+
+  // Enter, as a key or as a line break from a phone's keyboard, hands over
+  // the whole line, wherever the cursor stands in it, as at a console.
+  input.addEventListener('beforeinput', function (event) {
+    var type = event.inputType;
+    if (type === 'insertLineBreak' || type === 'insertParagraph' ||
+        (type === 'insertText' && /^(\r\n|\r|\n)$/.test(event.data || ''))) {
+      event.preventDefault();
+      input.value += '\n';
+      takeLines();
+    }
+  });
+  input.addEventListener('input', function (event) {
+    if (!event.isComposing)
+      takeLines();
+  });
+  input.addEventListener('compositionend', takeLines);
+
+  input.addEventListener('keydown', function (event) {
+    var control = event.ctrlKey || event.metaKey;
+    if (control && !event.altKey && (event.key === 'd' || event.key === 'D')) {
+      event.preventDefault();
+      if (!current.running)
+        return;
+      if (input.value === '') {
+        current.inputEnded = true;
+        answerRead(current);
+      } else {
+        echo(input.value);
+        handOver(current, input.value);
+        input.value = '';
+      }
+    }
   });
 
-  // The end is told once the terminal has drawn all that the program
-  // wrote: the terminal takes its writes in its own time.
-  function finish(code) {
-    running = false;
-    term.write('', function () {
-      status.textContent = 'A program véget ért, kilépési állapota ' + code +
-        '. Új futás: Enter vagy az „Új futás” gomb.';
-      status.dataset.exitStatus = String(code);
-      again.disabled = false;
-    });
+  // Ctrl+C (or Cmd+C) copies the text selected, as anywhere in a page; with
+  // nothing selected it stops a running program, as at a console.
+  document.addEventListener('keydown', function (event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || (event.key !== 'c' && event.key !== 'C'))
+      return;
+    var selected = String(window.getSelection()) !== '' ||
+      (document.activeElement === input && input.selectionStart !== input.selectionEnd);
+    if (selected || !current || !current.running)
+      return;
+    event.preventDefault();
+    stop();
+  });
+
+  // A click on the screen that selects nothing puts the focus on the line.
+  screen.addEventListener('click', function () {
+    if (String(window.getSelection()) === '')
+      input.focus({ preventScroll: true });
+  });
+
+  function finish(run, code) {
+    if (run !== current || !run.running)
+      return;
+    timings.mainReturned = performance.now();
+    run.running = false;
+    var rest = run.decoder.decode();
+    if (rest)
+      run.view.append(rest);
+    draw();
+    var ended = code === 0 ? 'A program hibátlanul véget ért' : 'A program hibával ért véget, az üzenete fent olvasható';
+    tell('ended', ended + ' (kilépési állapot: ' + code + '). Új futás: Enter vagy az Új futás gomb.', code);
+    var last = run.messages || run.view.lastLine();
+    say(last + '. ' + ended + '.');
+    timings.endShown = performance.now();
+  }
+
+  function stop() {
+    var run = current;
+    if (!run || !run.running)
+      return;
+    run.running = false;   // its read or write waits for good, and the instance goes
+    run.waitingRead = null;
+    echo('^C\n');
+    draw();
+    tell('stopped', 'A futást leállította, a program nem fejezte be a munkáját. ' +
+      'Új futás: Enter vagy az Új futás gomb.');
+    say('A futás leállt.');
   }
 
   function start() {
-    running = true;
-    line = '';
-    pending = [];
-    inputEnded = false;
-    waitingRead = null;
-    term.reset();
-    term.focus();
-    status.textContent = 'A program fut.';
-    delete status.dataset.exitStatus;
-    again.disabled = true;
+    if (current && current.running)
+      return;
+    // A new run starts on a line of its own, below the earlier ones.
+    if (!session.endsLine)
+      echo('\n');
+    if (current)
+      current.view.draw();
+    var run = {
+      view: new RunView(),
+      decoder: new TextDecoder('utf-8'),
+      running: true,
+      pending: [],
+      inputEnded: false,
+      waitingRead: null,
+      messages: '',
+      sliceStart: performance.now(),
+    };
+    current = run;
+    screen.insertBefore(run.view.element, input);
+    input.value = '';
+    timings = {};
+    window.legnagyobbTimings = timings;
+    tell('running', 'A program fut.');
     // A fresh instance for every run: its own memory, and the program's
     // start as at a new process.
     createLegnagyobb({
       noInitialRun: true,
-      readInput: function (read) { waitingRead = read; answerRead(); },
-      unreadInput: function (rest) { if (rest.length > 0) pending.unshift(rest); },
-      writeOutput: function (fd, bytes) { term.write(bytes); },
-      print: function (text) { term.write(text + '\n'); },
-      printErr: function (text) { term.write(text + '\n'); },
+      readInput: function (read) {
+        if (!run.running)
+          return;
+        run.waitingRead = function (bytes) {
+          run.sliceStart = performance.now();
+          read(bytes);
+        };
+        draw();
+        say(run.view.lastLine().trim());
+        answerRead(run);
+      },
+      unreadInput: function (rest) { if (rest.length > 0) run.pending.unshift(rest); },
+      writeOutput: function (fd, bytes) {
+        if (!run.running)
+          return;
+        session.add(bytes);
+        var text = run.decoder.decode(bytes, { stream: true });
+        run.view.append(text);
+        if (fd === 2)
+          run.messages += text.trim();
+        drawSoon();
+      },
+      afterWrite: function (goOn) {
+        if (!run.running)
+          return;   // stopped: the program never goes on
+        if (performance.now() - run.sliceStart < SLICE_MS)
+          return goOn();
+        afterPagesTurn(function () {
+          if (!run.running)
+            return;
+          run.sliceStart = performance.now();
+          goOn();
+        });
+      },
+      print: function (text) { echo(text + '\n'); },
+      printErr: function (text) { echo(text + '\n'); },
     }).then(function (program) {
       return program.ccall('main', 'number', [], [], { async: true });
-    }).then(finish, function (error) {
-      term.write('\r\n' + error + '\r\n');
-      finish('ismeretlen (a program hibával megszakadt)');
+    }).then(function (code) { finish(run, code); }, function (error) {
+      if (error && error.name === 'ExitStatus')
+        return finish(run, error.status);
+      echo('\n' + error + '\n');
+      finish(run, 'ismeretlen (a program hibával megszakadt)');
     });
   }
 
-  again.addEventListener('click', start);
-  term.open(document.getElementById('terminal'));
-  window.legnagyobbTerminal = term;  // for the page's tests: the screen's buffer
+  function usable(button) { return button.getAttribute('aria-disabled') !== 'true'; }
+  buttons.stop.addEventListener('click', function () {
+    if (usable(buttons.stop))
+      stop();
+  });
+  buttons.again.addEventListener('click', function () {
+    if (usable(buttons.again)) {
+      start();
+      input.focus();
+    }
+  });
+
+  function stamp() {
+    var now = new Date();
+    var two = function (value) { return String(value).padStart(2, '0'); };
+    return now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) + '-' +
+      two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds());
+  }
+
+  // Mentés downloads the whole session as a text file, byte for byte.
+  buttons.save.addEventListener('click', function () {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(session.blob());
+    link.download = 'legnagyobb-' + stamp() + '.txt';
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    say('A kimenet mentése elindult.');
+  });
+
+  // Másolás puts the whole session on the clipboard.
+  buttons.copy.addEventListener('click', function () {
+    var bytes = session.bytes;
+    session.blob().text().then(function (text) {
+      return navigator.clipboard.writeText(text);
+    }).then(function () {
+      say('A vágólapra került ' + bytes.toLocaleString('hu-HU') + ' bájt.');
+    }, function (error) {
+      say('A másolás nem sikerült (' + error.message + '). A Mentés gomb fájlba menti a kimenetet.');
+    });
+  });
+
+  // Phones and tablets offer a keyboard of digits; this button gives one
+  // with letters, for any other text.
+  buttons.letters.addEventListener('click', function () {
+    var letters = input.inputMode !== 'text';
+    input.inputMode = letters ? 'text' : 'numeric';
+    buttons.letters.setAttribute('aria-pressed', String(letters));
+    input.focus();
+  });
+
+  window.legnagyobbTimings = timings;
   start();
+  input.focus();
 })();

@@ -1,63 +1,189 @@
-// What a person sees of the program in the browser page, one case a run:
+// What a person meets in the browser page, one case a run:
 //   node browser_test.mjs CASE     (LEGNAGYOBB_PAGE names the page)
 //   node browser_test.mjs --list   the cases
-// Each case types into the terminal and checks the screen, the exit status
-// the page reports, and that the page asked the network for nothing.
-import { openPage } from './page.mjs';
+// Each case types into the page and checks its screen, its status and
+// what it says to a screen reader, and that the page asked the network for
+// nothing.
+import { openPage, devices } from './page.mjs';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 
 // musl's rand(), which the page's C library has: srand(s) sets a 64-bit
-// state to s - 1, and each draw steps it by a linear congruence and gives
-// its top 31 bits.
-function lists(n, m, seed) {
-  let state = BigInt(seed) - 1n;
-  const draw = () => {
-    state = (state * 6364136223846793005n + 1n) & 0xffffffffffffffffn;
-    return Number(state >> 33n);
+// state to s - 1, and each draw steps it by state * 6364136223846793005 + 1
+// and gives its top 31 bits. The product is worked out in 32-bit halves,
+// as a BigInt takes seconds for ten million draws.
+function musl(seed) {
+  const aHigh = 0x5851f42d, aLow = 0x4c957f2d;
+  const highOfProduct = (a, b) => {
+    const a0 = a & 0xffff, a1 = a >>> 16, b0 = b & 0xffff, b1 = b >>> 16;
+    const middle = ((a0 * b0) >>> 16) + ((a0 * b1) & 0xffff) + ((a1 * b0) & 0xffff);
+    return (a1 * b1 + ((a0 * b1) >>> 16) + ((a1 * b0) >>> 16) + (middle >>> 16)) >>> 0;
   };
+  let high = 0, low = (seed - 1) >>> 0;
+  return () => {
+    let nextHigh = (highOfProduct(low, aLow) + Math.imul(high, aLow) + Math.imul(low, aHigh)) >>> 0;
+    let nextLow = (Math.imul(low, aLow) >>> 0) + 1;
+    if (nextLow > 0xffffffff) {
+      nextLow = 0;
+      nextHigh = (nextHigh + 1) >>> 0;
+    }
+    high = nextHigh;
+    low = nextLow;
+    return high >>> 1;
+  };
+}
+
+// The session that a console shows for n and m typed in the given second.
+function session(n, m, seed) {
+  const draw = musl(seed);
   const x = Array.from({ length: n }, () => (draw() % 200) - 100);
   const y = Array.from({ length: m }, () => draw() % n);
   const largest = Math.max(...y.map((position) => x[position]));
-  return ['X= (' + x.map((v) => v + ',').join('') + ')', 'Y= (' + y.map((v) => v + ',').join('') + ')',
-          'a legnagyobb elem' + largest];
+  return `n= ? ${n}\nm= ? ${m}\nX= (${x.map((v) => v + ',').join('')})\nY= (${y.map((v) => v + ',').join('')})\n` +
+         `a legnagyobb elem${largest}`;
+}
+
+// The result line alone, for sizes whose lists are too long to hold.
+function resultLine(n, m, seed) {
+  const draw = musl(seed);
+  const x = new Int8Array(n);
+  for (let j = 0; j < n; j++)
+    x[j] = (draw() % 200) - 100;
+  let largest = -101;
+  for (let j = 0; j < m; j++)
+    largest = Math.max(largest, x[draw() % n]);
+  return 'a legnagyobb elem' + largest;
 }
 
 const second = () => Math.floor(Date.now() / 1000);
 
-// Types n and m, and returns the screen once the result shows, with the
-// seconds within which m was read.
-async function session(page, n, m) {
+// Types n and m, and returns once the run has ended, with the seconds
+// within which m was read.
+async function run(page, n, m) {
   await page.type(String(n), 'Enter');
   assert.ok(await page.waitForText('m= ?'), 'no prompt for m');
   const before = second();
   await page.type(String(m), 'Enter');
-  assert.ok(await page.waitForText('a legnagyobb elem'), 'no result line');
-  return { lines: await page.lines(), seconds: [before, second()] };
+  assert.equal(await page.exitStatus(120000), 0, 'the run did not end well');
+  return [before, second()];
 }
 
-function assertSessionOfSizes(shown, n, m) {
+// Asserts that `make(second)` is `shown` for one of the seconds.
+function assertForASecond(shown, seconds, make, what) {
   const candidates = [];
-  for (let s = shown.seconds[0]; s <= shown.seconds[1]; s++)
-    candidates.push(['n= ? ' + n, 'm= ? ' + m, ...lists(n, m, s)]);
-  assert.ok(candidates.some((expected) => JSON.stringify(expected) === JSON.stringify(shown.lines)),
-            'the screen holds\n' + shown.lines.join('\n') + '\nand not, for any second the run took,\n' +
-            candidates[0].join('\n'));
+  for (let s = seconds[0]; s <= seconds[1]; s++)
+    candidates.push(make(s));
+  if (candidates.includes(shown))
+    return;
+  const at = [...shown].findIndex((c, i) => c !== candidates[0][i]);
+  assert.fail(`${what} is not musl's for any second the run took; it first differs at character ${at}:\n` +
+              `${JSON.stringify(shown.slice(Math.max(0, at - 40), at + 40))}\nand not\n` +
+              JSON.stringify(candidates[0].slice(Math.max(0, at - 40), at + 40)));
 }
 
-const n_missing = 'legnagyobb: az n értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell';
+async function assertShowsSession(page, n, m, seconds, before = '') {
+  const shown = (await page.lines()).join('\n');
+  assertForASecond(shown, seconds, (s) => before + session(n, m, s), 'the screen');
+}
+
+const nMissing = 'legnagyobb: az n értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell';
+
+// Ways in which a keyboard hands text to the page. A phone's keyboard sends
+// no key events for most of its typing: the text arrives as insertText or
+// by composition, or after a key event of keyCode 229 that says only that a
+// key was pressed; Enter may come as a key or as a line break in the text.
+const keyboards = {
+  async keys(page, text) { await page.type(text, 'Enter'); },
+  async insertText(page, text) {
+    await page.cdp.send('Input.insertText', { text });
+    await page.type('Enter');
+  },
+  async composition(page, text) {
+    for (let k = 1; k <= text.length; k++)
+      await page.cdp.send('Input.imeSetComposition', { text: text.slice(0, k), selectionStart: k, selectionEnd: k });
+    await page.cdp.send('Input.insertText', { text });
+    await page.type('Enter');
+  },
+  // Text and line end both after a key event of keyCode 229.
+  async keyCode229(page, text) {
+    for (const typed of [text, '\n']) {
+      const key229 = { windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229, key: 'Unidentified', code: '' };
+      await page.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key229 });
+      await page.page.waitForTimeout(20);
+      await page.cdp.send('Input.insertText', { text: typed });
+      await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key229 });
+    }
+  },
+  // Enter as a line break alone, with no key event before it.
+  async lineBreak(page, text) {
+    await page.cdp.send('Input.insertText', { text });
+    await page.cdp.send('Input.dispatchKeyEvent', { type: 'char', text: '\r', unmodifiedText: '\r' });
+  },
+};
+
+// The box of every element that lies outside the viewport or outside the
+// box of the element that clips it, and the page's own sideways scroll.
+async function overflow(page) {
+  return page.page.evaluate(() => {
+    const wrong = [];
+    const width = document.documentElement.clientWidth;
+    if (document.documentElement.scrollWidth > width)
+      wrong.push(`the page scrolls sideways: ${document.documentElement.scrollWidth} > ${width}`);
+    const screen = document.getElementById('screen');
+    if (screen.scrollWidth > screen.clientWidth)
+      wrong.push(`the screen's lines are wider than it: ${screen.scrollWidth} > ${screen.clientWidth}`);
+    for (const element of document.body.querySelectorAll('*')) {
+      const box = element.getBoundingClientRect();
+      if (box.width > 0 && (box.left < -0.5 || box.right > width + 0.5) && !element.classList.contains('hidden'))
+        wrong.push(`${element.tagName}#${element.id}.${element.className}: ${box.left}..${box.right} of ${width}`);
+    }
+    // Each line box of the screen's text, as the browser laid it out.
+    const range = document.createRange();
+    range.selectNodeContents(screen);
+    const inner = screen.getBoundingClientRect();
+    for (const line of range.getClientRects())
+      if (line.right > inner.right + 0.5 || line.left < inner.left - 0.5)
+        wrong.push(`a line of the screen at ${line.left}..${line.right}, outside ${inner.left}..${inner.right}`);
+    return wrong;
+  });
+}
+
+async function axeViolations(page) {
+  const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  await page.page.addScriptTag({ content: axe });
+  const found = await page.page.evaluate(async () => (await window.axe.run(document)).violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.impact} ${v.id}: ${v.help} at ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`));
+  return found;
+}
+
+// The relative luminance contrast of two CSS rgb() colours.
+function contrast(one, other) {
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((c) => {
+      const v = Number(c) / 255;
+      return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
 
 const cases = {
   async SampleSession(page) {
-    assertSessionOfSizes(await session(page, 4, 3), 4, 3);
-    assert.equal(await page.exitStatus(), 0);
-    assert.match(await page.status(), /^A program véget ért, kilépési állapota 0\./);
+    const seconds = await run(page, 4, 3);
+    await assertShowsSession(page, 4, 3, seconds);
+    assert.match(await page.status(), /^A program hibátlanul véget ért \(kilépési állapot: 0\)\./);
   },
   async RejectedM(page) {
     await page.type('4', 'Enter', 'abc', 'Enter');
     assert.equal(await page.exitStatus(), 1);
-    assert.deepEqual(await page.lines(), ['n= ? 4', 'm= ? abc',
-      'legnagyobb: az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell']);
-    assert.match(await page.status(), /kilépési állapota 1\./);
+    const message = 'legnagyobb: az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell';
+    assert.deepEqual(await page.lines(), ['n= ? 4', 'm= ? abc', message]);
+    assert.match(await page.status(), /^A program hibával ért véget.*\(kilépési állapot: 1\)\./);
+    assert.ok((await page.said()).startsWith(message), 'the message is not said');
   },
   async BackspaceEditsTheLine(page) {
     await page.type('45', 'Backspace', 'Enter');
@@ -68,10 +194,19 @@ const cases = {
     assert.deepEqual(shown.slice(0, 2), ['n= ? 4', 'm= ? 3']);
     assert.equal(shown.length, 5);
   },
+  // Arrows, Home, End and Delete edit the line; an F-key types nothing.
+  async EditingKeysEditTheLine(page) {
+    await page.type('5', 'ArrowLeft', '1', 'F2', 'Enter');
+    assert.ok(await page.waitForText('m= ?'));
+    const before = second();
+    await page.type('9', 'Home', '2', 'End', 'Backspace', '7', 'ArrowRight', 'Delete', 'Enter');
+    assert.equal(await page.exitStatus(), 0);
+    await assertShowsSession(page, 15, 27, [before, second()]);
+  },
   async CtrlDEndsTheInput(page) {
     await page.type('Control+D');
     assert.equal(await page.exitStatus(), 1);
-    assert.deepEqual(await page.lines(), ['n= ? ' + n_missing]);
+    assert.deepEqual(await page.lines(), ['n= ? ' + nMissing]);
   },
   async NoMemoryIsTheProgramsMessage(page) {
     // The largest n whose bytes a 32-bit size can count: 2 GiB of values,
@@ -81,20 +216,192 @@ const cases = {
     assert.deepEqual(await page.lines(), ['n= ? 536870911', 'm= ? 1',
       'legnagyobb: nincs elég memória 536870911 + 1 érték tárolásához']);
   },
+  // A new run, by Enter or by the button, starts below the earlier ones,
+  // which stay on the screen.
   async AnotherRunByEnterAndByTheButton(page) {
-    assertSessionOfSizes(await session(page, 5, 2), 5, 2);
-    assert.equal(await page.exitStatus(), 0);
+    const first = await run(page, 5, 2);
+    const firstShown = (await page.lines()).join('\n');
     await page.type('Enter');
     await page.waitForRun();
-    assertSessionOfSizes(await session(page, 3, 3), 3, 3);
-    assert.equal(await page.exitStatus(), 0);
-    await page.clickAgain();
+    const secondRun = await run(page, 3, 3);
+    await assertShowsSession(page, 3, 3, secondRun, firstShown + '\n');
+    assertForASecond(firstShown, first, (s) => session(5, 2, s), 'the first run');
+    const both = (await page.lines()).join('\n');
+    await page.click('Új futás');
     await page.waitForRun();
     await page.type('Control+D');
     assert.equal(await page.exitStatus(), 1);
-    assert.deepEqual(await page.lines(), ['n= ? ' + n_missing]);
+    assert.deepEqual(await page.lines(), [...both.split('\n'), 'n= ? ' + nMissing]);
+  },
+  // The lists of a long run are longer than the screen shows: it says so at
+  // the cut, and the saved file holds the whole session, byte for byte.
+  async SavedFileHoldsTheWholeSession(page) {
+    const seconds = await run(page, 30000, 20000);
+    const shown = await page.lines();
+    assert.deepEqual(shown.slice(0, 2), ['n= ? 30000', 'm= ? 20000']);
+    assert.ok(shown.some((line) => /^Itt [\d\s]+ karakter nem látszik\. A teljes kimenetet a Másolás és a Mentés gomb adja\.$/.test(line)),
+              'no note at the cut');
+    assertForASecond(shown.at(-1), seconds, (s) => session(30000, 20000, s).split('\n').at(-1), 'the result line');
+    const saved = await page.saved();
+    assertForASecond(saved.toString('utf8'), seconds, (s) => session(30000, 20000, s), 'the saved file');
+    assert.equal(saved.toString('utf8').length, saved.length, 'the saved file is not plain ASCII');
+  },
+  async CopyPutsTheWholeSessionOnTheClipboard(page) {
+    await page.type('Control+D');
+    await page.exitStatus();
+    await page.type('Enter');
+    await page.waitForRun();
+    const seconds = await run(page, 2000, 3000);
+    await page.click('Másolás');
+    await page.page.waitForFunction(() => document.querySelector('[aria-live]:not(#status)').textContent.includes('vágólapra'));
+    assertForASecond(await page.clipboard(), seconds, (s) => `n= ? ${nMissing}\n${session(2000, 3000, s)}`, 'the clipboard');
+  },
+  async TenMillionEnds(page) {
+    const seconds = await run(page, 10000000, 10000000);
+    const shown = await page.lines();
+    assert.deepEqual(shown.slice(0, 2), ['n= ? 10000000', 'm= ? 10000000']);
+    assert.match(shown[2], /^X= \((-?\d+,)+/);
+    assert.match(await page.status(), /^A program hibátlanul véget ért/);
+    assertForASecond(shown.at(-1), seconds, (s) => resultLine(10000000, 10000000, s), 'the result line');
+  },
+  async EnterAfterTheEndKeepsTheRun(page) {
+    const seconds = await run(page, 6, 4);
+    await page.type('Enter');
+    await page.waitForRun();
+    const lines = await page.lines();
+    assert.equal(lines.at(-1), 'n= ? ', 'the new run does not follow the old');
+    assertForASecond(lines.slice(0, -1).join('\n'), seconds, (s) => session(6, 4, s), 'the earlier run');
+  },
+  // With text selected, Ctrl+C copies it and the run goes on; with nothing
+  // selected, it stops the run.
+  async CtrlCCopiesASelectionElseStops(page) {
+    await page.type('7', 'Enter');
+    assert.ok(await page.waitForText('m= ?'));
+    const box = await page.page.evaluate(() => {
+      const range = document.createRange();
+      const text = document.querySelector('#screen > span').firstChild;
+      range.setStart(text, 0);
+      range.setEnd(text, 'n= ? 7'.length);
+      const rect = range.getBoundingClientRect();
+      return { left: rect.left, right: rect.right, y: rect.top + rect.height / 2 };
+    });
+    await page.page.mouse.move(box.left + 1, box.y);
+    await page.page.mouse.down();
+    await page.page.mouse.move(box.right - 1, box.y, { steps: 5 });
+    await page.page.mouse.up();
+    await page.type('Control+C');
+    assert.equal(await page.clipboard(), 'n= ? 7');
+    assert.equal(await page.state(), 'running');
+    await page.page.click('#line');
+    await page.type('Control+C');
+    await page.waitForState('stopped');
+    assert.match(await page.status(), /^A futást leállította/);
+    assert.deepEqual(await page.lines(), ['n= ? 7', 'm= ? ^C']);
+  },
+  async StopButtonStopsALongRun(page) {
+    await page.type('100000000', 'Enter', '100000000', 'Enter');
+    assert.ok(await page.waitForText('X= ('));
+    await page.click('Leállítás');
+    await page.waitForState('stopped', 5000);
+    assert.match(await page.status(), /^A futást leállította/);
+    assert.equal((await page.lines()).at(-1).slice(-2), '^C');
+    await page.click('Új futás');
+    await page.waitForRun();
+    const seconds = await run(page, 3, 2);
+    const lines = await page.lines();
+    assertForASecond(lines.slice(-5).join('\n'), seconds, (s) => session(3, 2, s), 'the run after the stop');
+  },
+  async AccessibleToScreenReadersAndTheKeyboard(page) {
+    assert.equal(await page.said(), 'n= ?');
+    const seconds = await run(page, 4, 3);
+    assertForASecond((await page.said()).split('. ')[0], seconds, (s) => session(4, 3, s).split('\n').at(-1),
+                     'what the page says at the end');
+    assert.deepEqual(await axeViolations(page), []);
+    // Tab from the line reaches every control, and then leaves them.
+    await page.page.focus('#line');
+    const reached = [];
+    for (let k = 0; k < 8; k++) {
+      await page.type('Tab');
+      reached.push(await page.page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
+    }
+    for (const control of ['stop', 'again', 'copy', 'save', 'letters'])
+      assert.ok(reached.includes(control), `Tab does not reach #${control}: ${reached}`);
+    assert.ok(reached.some((id) => !['stop', 'again', 'copy', 'save', 'letters', 'line'].includes(id)),
+              `Tab never leaves the controls: ${reached}`);
+    const labels = await page.page.evaluate(() =>
+      [...document.querySelectorAll('button, textarea, [tabindex]')].map((e) => e.getAttribute('aria-label') || e.textContent));
+    for (const label of labels)
+      assert.doesNotMatch(label, /^\s*$|terminal|input/i, 'a control without a Hungarian label');
+  },
+  async DarkMode(page) {
+    await run(page, 40, 30);
+    const colours = await page.page.evaluate(() => {
+      const screen = getComputedStyle(document.getElementById('screen'));
+      const line = getComputedStyle(document.getElementById('line'));
+      return { background: screen.backgroundColor, text: screen.color, caret: line.caretColor };
+    });
+    assert.ok(contrast(colours.background, 'rgb(0, 0, 0)') < 1.5, `the screen is not dark: ${colours.background}`);
+    assert.ok(contrast(colours.text, colours.background) >= 7, `text ${colours.text} on ${colours.background}`);
+    assert.ok(contrast(colours.caret, colours.background) >= 7, `cursor ${colours.caret} on ${colours.background}`);
+    assert.deepEqual(await axeViolations(page), []);
+  },
+  // A finger's swipe down the screen shows the output above.
+  async TouchSwipeScrollsTheOutput(page) {
+    await run(page, 3000, 3000);
+    const screen = await page.page.evaluate(() => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 4, top: document.getElementById('screen').scrollTop };
+    });
+    assert.ok(screen.top > 0, 'the screen does not follow the output to its end');
+    await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: screen.x, y: screen.y }] });
+    for (let k = 1; k <= 10; k++) {
+      await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: screen.x, y: screen.y + 30 * k }] });
+      await page.page.waitForTimeout(16);
+    }
+    await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.page.waitForTimeout(100);
+    const after = await page.page.evaluate(() => document.getElementById('screen').scrollTop);
+    assert.ok(after < screen.top - 100, `the swipe moved the screen from ${screen.top} to ${after}`);
   },
 };
+
+// Every device's width, with lines far longer than it: nothing outside its
+// box, and no sideways scroll, and again after a turn of the device.
+for (const device of Object.keys(devices)) {
+  cases[`NothingOutsideItsBox_${device}`] = async (page) => {
+    await run(page, 2000, 1500);
+    assert.deepEqual(await overflow(page), []);
+    const size = await page.page.viewportSize();
+    await page.page.setViewportSize({ width: size.height, height: size.width });
+    await page.page.waitForTimeout(100);
+    assert.deepEqual(await overflow(page), [], 'after a turn');
+    const type = await page.page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize));
+    assert.ok(type >= 16, `type of ${type}px on the screen`);
+  };
+}
+// The sample session, typed on a phone by each way its keyboard sends text.
+for (const [name, typeLine] of Object.entries(keyboards)) {
+  cases[`PhoneKeyboard_${name}`] = async (page) => {
+    await typeLine(page, '4');
+    assert.ok(await page.waitForText('m= ?'), `no prompt for m: ${await page.lines()}`);
+    const before = second();
+    await typeLine(page, '3');
+    assert.equal(await page.exitStatus(), 0);
+    await assertShowsSession(page, 4, 3, [before, second()]);
+  };
+}
+
+// Where each case runs: the phone for touch and its keyboards, the others
+// on the device that their name gives, all else on a desktop.
+function where(name) {
+  if (name.startsWith('PhoneKeyboard_') || name === 'TouchSwipeScrollsTheOutput')
+    return { device: 'phone' };
+  if (name.startsWith('NothingOutsideItsBox_'))
+    return { device: name.split('_')[1] };
+  if (name === 'DarkMode')
+    return { colorScheme: 'dark' };
+  return {};
+}
 
 const name = process.argv[2];
 if (name === '--list') {
@@ -105,14 +412,16 @@ if (!cases[name]) {
   console.error(`browser_test: no case ${name}; --list names them`);
   process.exit(2);
 }
-const page = await openPage(process.env.LEGNAGYOBB_PAGE);
+const page = await openPage(process.env.LEGNAGYOBB_PAGE, where(name));
 try {
   await cases[name](page);
   assert.deepEqual(page.errors, [], 'errors in the page');
-  assert.deepEqual(page.requests, [page.url], 'the page asked for more than itself');
+  // A saved file's blob: address is the page's own memory, not the network.
+  assert.deepEqual(page.requests.filter((url) => !url.startsWith('blob:')), [page.url],
+                   'the page asked for more than itself');
   console.log(`${name}: passed`);
 } catch (error) {
-  console.error(`${name}: failed\n${error.message}`);
+  console.error(`${name}: failed\n${error.stack}`);
   process.exitCode = 1;
 } finally {
   await page.close();
