@@ -48,7 +48,38 @@ const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
     _exit(127);
 }
 
+// ASAN_OPTIONS as this process has them, with `extra` added.
+std::string asan_options_with(const std::string& extra)
+{
+    const char* old = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (old ? old : "") + ":" + extra;
+}
+
 }  // namespace
+
+std::vector<std::string> fixed_clock_settings(const Options& options)
+{
+    if (!options.second && options.draws.empty())
+        return {};
+    if (target().preload.empty())
+        throw std::runtime_error(target().name + ": no preloaded clock reaches the program");
+    std::vector<std::string> settings = target().preload;
+    if (options.second)
+        settings.push_back("LEGNAGYOBB_TEST_SECOND=" + std::to_string(*options.second));
+    if (!options.draws.empty()) {
+        std::string draws = "LEGNAGYOBB_TEST_DRAWS=";
+        for (unsigned draw : options.draws)
+            draws += std::to_string(draw) + ",";
+        settings.push_back(draws);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's runtime wants to come first of the loaded libraries,
+    // and the preloaded one comes before it; nothing of the sanitizer's is
+    // replaced by it.
+    settings.push_back(asan_options_with("verify_asan_link_order=0:" + options.asan_options));
+#endif
+    return settings;
+}
 
 Child::Child(const Options& options)
 {
@@ -60,18 +91,18 @@ Child::Child(const Options& options)
         std::string_view setting = *e;
         bool locale = setting.starts_with("LANG=") || setting.starts_with("LANGUAGE=") ||
                       setting.starts_with("LC_");
-        bool replaced = !options.asan_options.empty() && setting.starts_with("ASAN_OPTIONS=");
-        if (!locale && !replaced)
+        if (!locale)
             env_text.emplace_back(setting);
     }
-    if (!options.asan_options.empty()) {
-        const char* old = std::getenv("ASAN_OPTIONS");
-        env_text.push_back(std::string("ASAN_OPTIONS=") + (old ? old : "") + ":" +
-                           options.asan_options);
-    }
+    std::vector<std::string> own = options.env;
+    if (!options.asan_options.empty())
+        own.push_back(asan_options_with(options.asan_options));
+    for (const std::string& setting : fixed_clock_settings(options))
+        own.push_back(setting);
     // The target's settings, then the test's own, each replacing any entry
     // of the same name.
-    for (const auto* extra : {&target().env, &options.env})
+    const std::vector<std::string>* settings[] = {&target().env, &own};
+    for (const std::vector<std::string>* extra : settings)
         for (const std::string& setting : *extra) {
             std::string name = setting.substr(0, setting.find('=') + 1);
             std::erase_if(env_text, [&](const std::string& e) { return e.starts_with(name); });

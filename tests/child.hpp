@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,18 @@ struct Options {
     rlim_t cpu_seconds = 0;              // RLIMIT_CPU; 0 leaves it alone
     bool sigpipe_ignored = false;        // as a parent process may leave it
     std::string asan_options{};          // added to ASAN_OPTIONS of the child
+    // The program's clock and generator, fixed by the preloaded library
+    // (tests/fixed_clock.c) of a target that has one; a child that cannot
+    // have them throws.
+    std::optional<unsigned> second{};  // time() gives this; unset: the real clock
+    std::vector<unsigned> draws{};     // rand() gives these in turn, over and over,
+                                       // and srand() does nothing; empty: glibc's
 };
+
+// The environment settings that give the program under test the clock and
+// the draws that `options` fix, for a child that does not take Options (a
+// terminal's shell); none when it fixes neither.
+std::vector<std::string> fixed_clock_settings(const Options& options);
 
 class Child {
 public:

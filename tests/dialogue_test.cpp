@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,8 +23,8 @@ TEST(Dialogue, EachPromptShowsBeforeItsNumberIsRead)
 {
     Outcome outcome;
     std::string before_n, before_m;
-    unsigned seed = in_one_second([&] {
-        Child child;
+    unsigned seed = in_a_known_second([&](std::optional<unsigned> fixed) {
+        Child child(Options{.second = fixed});
         before_n = child.read_until("n= ? ");
         child.type("4\n");
         before_m = child.read_until("m= ? ");
@@ -41,8 +42,8 @@ TEST(Dialogue, ATerminalShowsTheSampleSessionLayout)
 {
     SKIP_ON_WINDOWS("Wine's console draws with escape sequences; the screen tests read it");
     Outcome outcome;
-    unsigned seed = in_one_second([&] {
-        Child child(Options{.terminal = true});
+    unsigned seed = in_a_known_second([&](std::optional<unsigned> fixed) {
+        Child child(Options{.terminal = true, .second = fixed});
         child.read_until("n= ? ");
         child.type("4\n");
         child.read_until("m= ? ");
@@ -62,7 +63,8 @@ TEST(Dialogue, ATerminalShowsTheSampleSessionLayout)
 // Explorer, so there the program then shows its pause line and waits for a
 // key before it ends.
 // Types 4 and then `m` at the screen's prompts, and waits until it shows
-// `last`. Returns the second in which m was read, the seed, when the same
+// `last`. Returns the seed: the second that the program's clock is fixed
+// at, where it can be; else the second in which m was read, when the same
 // second held the typing of m and the showing of `last`; else 0.
 std::time_t answer_at_the_screen(Screen& terminal, const std::string& m, const std::string& last)
 {
@@ -72,7 +74,16 @@ std::time_t answer_at_the_screen(Screen& terminal, const std::string& m, const s
     std::time_t before = earliest_second();
     terminal.type_line(m);
     terminal.wait_for(last);
+    if (clock_can_be_fixed())
+        return a_fixed_second;
     return latest_second() == before ? before : 0;
+}
+
+// The screen's environment settings that fix the clock, where it can be.
+std::vector<std::string> screen_clock()
+{
+    return clock_can_be_fixed() ? fixed_clock_settings(Options{.second = a_fixed_second})
+                                : std::vector<std::string>{};
 }
 
 struct Session {
@@ -95,11 +106,12 @@ TEST_P(ScreenSession, ShowsTheDialogueAndEndsWithTheRunsStatus)
     std::vector<std::string> screen;
     int status = -1;
     bool ended_before_a_key = false;
-    // The seed is the second in which m is read: a run counts when the
-    // second is the same before m is typed and once the last line shows.
+    // One run where the clock is fixed. Elsewhere the seed is the second in
+    // which m is read: a run counts when the second is the same before m is
+    // typed and once the last line shows.
     std::time_t seed = 0;
     for (int tries = 0; tries < 10 && !seed; tries++) {
-        Screen terminal;
+        Screen terminal({}, screen_clock());
         seed = answer_at_the_screen(terminal,
                                     session.m,
                                     session.last_line.empty() ? "a legnagyobb elem"
@@ -160,7 +172,7 @@ TEST(Dialogue, StartedFromAShellTheRunEndsByItself)
     int status = -1;
     std::time_t seed = 0;
     for (int tries = 0; tries < 10 && !seed; tries++) {
-        Screen terminal(command);
+        Screen terminal(command, screen_clock());
         seed = answer_at_the_screen(terminal, "3", "a legnagyobb elem");
         status = terminal.wait_for_exit();
         screen = terminal.lines();

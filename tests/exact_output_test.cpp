@@ -38,8 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ExactOutput,
                                            Sizes{100000, 1}, Sizes{100000, 100000}),
                          sizes_name);
 
-// The selection over many sizes: runs started in the same second share
-// their seed, but each size lists other positions. A selection that skips
+// The selection over many sizes, each run seeded with a second of its own
+// (where the clock can be fixed; elsewhere runs in the same second share
+// their seed, but each size lists other positions). A selection that skips
 // y[1], or that stops early at 98, gives a wrong result in about half the
 // runs of each half of the sweep (so measured over 20000 seeds of glibc's
 // generator), so that the chance that a faulty program passes the sweep is
@@ -51,8 +52,10 @@ TEST(ExactOutput, SelectsTheLargestOverASweepOfSizes)
         sweep.push_back({n, 2});
     for (int n = 20000; n < 20040; n++)
         sweep.push_back({n, n / 10});
+    unsigned second = a_fixed_second;
     for (auto [n, m] : sweep)
-        EXPECT_TRUE(exact_output(std::to_string(n) + " " + std::to_string(m), n, m))
+        EXPECT_TRUE(exact_output(
+            std::to_string(n) + " " + std::to_string(m), n, m, Options{.second = second++}))
             << "n=" << n << " m=" << m;
 }
 
@@ -75,53 +78,96 @@ INSTANTIATE_TEST_SUITE_P(Locales, ExactOutputInLocale,
                          });
 
 // Positions of nine digits need an n above 10^8: the longest test, about
-// half a gigabyte of output. Such a run takes more than a second, so its
-// seed is told apart by the first values of its X list; the output is then
-// compared with the generator's as it streams, a chunk at a time.
+// half a gigabyte of output, compared with the generator's as it streams.
+// Its m fills several of the program's output blocks with the Y list.
 TEST(ExactOutput, NineDigitPositionsAreWrittenInFull_LongestTest)
 {
     SKIP_ON_WINDOWS("rand() reaches only 32767, so no position has more than five digits");
-    const int n = 120'000'000, m = 3000;
-    const std::string prefix = "n= ? m= ? X= (";
-    const size_t head_size = prefix.size() + 64 * 5;  // 64 values of up to "-100,"
-    std::time_t before = earliest_second();
-    Child child;
-    child.type(std::to_string(n) + " " + std::to_string(m));
-
-    std::string head;  // the output's first bytes, until the seed is known
-    std::vector<unsigned> seeds;
-    std::optional<PipedOutputStream> expected;
-    size_t compared = 0;
-    std::string difference;  // where the output first departs from the expected
-    Outcome outcome = child.stream([&](std::string_view chunk) {
-        if (!expected) {
-            head += chunk;
-            if (head.size() < head_size)
-                return;
-            for (std::time_t second = before; second <= latest_second(); second++) {
-                Generator generator(static_cast<unsigned>(second));
-                std::string start = prefix;
-                for (int k = 0; k < 64; k++)
-                    start += std::to_string(static_cast<int>(generator.next() % 200) - 100) + ",";
-                if (head.starts_with(start))
-                    seeds.push_back(static_cast<unsigned>(second));
-            }
-            if (seeds.size() != 1)
-                return;
-            expected.emplace(n, m, seeds[0]);
-            chunk = head;
-        }
-        std::string_view wanted = expected->take(chunk.size());
-        if (difference.empty())
-            difference = first_difference(chunk, wanted, compared);
-        compared += chunk.size();
-    });
-    ASSERT_EQ(outcome.status, 0) << outcome.err;
-    ASSERT_EQ(seeds.size(), 1u) << "seconds whose draws begin the X list";
-    EXPECT_EQ(expected->longest_position(), 9) << "no position of nine digits drawn";
-    EXPECT_EQ(difference, "");
-    EXPECT_TRUE(expected->at_end()) << "the output ends after " << compared << " bytes, early";
+    int longest_position = 0;
+    EXPECT_TRUE(exact_streamed_output(120'000'000, 30'000, {}, longest_position));
+    EXPECT_EQ(longest_position, 9) << "no position of nine digits drawn";
 }
+
+// Positions and values at the edges of their texts, drawn on purpose by a
+// generator fixed to give `draws` over and over: X takes the first n draws
+// (each draw % 200 - 100), Y the next m (each draw % n). Each m is large
+// enough to list every draw, and, where the positions are long, to fill
+// more than one of the program's output blocks with them.
+struct Drawn {
+    const char* name;
+    int n, m;
+    std::vector<unsigned> draws;
+};
+
+void PrintTo(const Drawn& drawn, std::ostream* os)
+{
+    *os << drawn.name;
+}
+
+class EdgesOfTheTexts : public ::testing::TestWithParam<Drawn> {};
+
+TEST_P(EdgesOfTheTexts, AreWrittenExactly)
+{
+    SKIP_ON_WINDOWS("no preloaded generator reaches Microsoft's C runtime under Wine");
+    const Drawn& drawn = GetParam();
+    int longest_position = 0;
+    EXPECT_TRUE(
+        exact_streamed_output(drawn.n, drawn.m, Options{.draws = drawn.draws}, longest_position));
+}
+
+// The largest draw, RAND_MAX.
+constexpr unsigned largest_draw = 2147483647;
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, EdgesOfTheTexts,
+    ::testing::Values(
+        // Values -100, -99, -1, 0, 9, 10, 99, and positions of one to five
+        // digits at each edge of the leading group and the first full one.
+        Drawn{"ValuesAndShortPositions",
+              100'000,
+              1'000,
+              {0,
+               1,
+               99,
+               100,
+               109,
+               110,
+               199,
+               9,
+               10,
+               99,
+               100,
+               999,
+               1000,
+               9999,
+               10'000,
+               10'001,
+               19'999,
+               99'999,
+               100'000 + 99'999,
+               largest_draw}},
+        // Only positions of eight digits, some 270 KB of them.
+        Drawn{"EightDigitPositionsOverSeveralBlocks",
+              100'000'000,
+              30'000,
+              {10'000'000, 99'999'999, 10'000'001, 10'009'999, 10'010'000, 12'345'678}},
+        // Positions at the edges of the second full group, with zero groups
+        // inside them, and the draws that wrap around n.
+        Drawn{"NineDigitPositionsOverSeveralBlocks",
+              120'000'000,
+              30'000,
+              {99'999'999,
+               100'000'000,
+               100'000'001,
+               100'009'999,
+               100'010'000,
+               100'100'100,
+               110'000'000,
+               119'999'999,
+               120'000'000,
+               120'000'000 + 100'000'000,
+               largest_draw}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ExactOutput, SameSizesInTheSameSecondGiveTheSameOutput)
 {

@@ -75,17 +75,67 @@ unsigned in_one_second(const std::function<void()>& attempt)
     throw std::runtime_error("no run fitted within one second");
 }
 
+bool clock_can_be_fixed()
+{
+    return !target().preload.empty();
+}
+
+unsigned in_a_known_second(const std::function<void(std::optional<unsigned> fixed)>& attempt,
+                           unsigned second)
+{
+    if (!clock_can_be_fixed())
+        return in_one_second([&] { attempt(std::nullopt); });
+    attempt(second);
+    return second;
+}
+
 ::testing::AssertionResult exact_output(const std::string& input, int n, int m,
                                         const Options& options)
 {
     Outcome outcome;
-    unsigned seed = in_one_second([&] { outcome = run(input, options); });
+    unsigned seed = in_a_known_second(
+        [&](std::optional<unsigned> fixed) {
+            Options fixed_options = options;
+            fixed_options.second = fixed;
+            outcome = run(input, fixed_options);
+        },
+        options.second.value_or(a_fixed_second));
     if (outcome.timed_out)
         return ::testing::AssertionFailure() << "the run wrote nothing for a minute";
     if (outcome.status != 0 || !outcome.err.empty())
         return ::testing::AssertionFailure()
                << "status " << outcome.status << ", standard error: " << outcome.err;
-    return same_output(outcome.out, expected_piped_output(n, m, seed));
+    return same_output(outcome.out, expected_piped_output(n, m, seed, options.draws));
+}
+
+::testing::AssertionResult exact_streamed_output(int n, int m, const Options& options,
+                                                 int& longest_position)
+{
+    Options fixed_options = options;
+    fixed_options.second = options.second.value_or(a_fixed_second);
+    Child child(fixed_options);
+    child.type(std::to_string(n) + " " + std::to_string(m));
+    PipedOutputStream expected(n, m, *fixed_options.second, options.draws);
+    longest_position = expected.longest_position();
+    size_t compared = 0;
+    std::string difference;  // where the output first departs from the expected
+    Outcome outcome = child.stream([&](std::string_view chunk) {
+        std::string_view wanted = expected.take(chunk.size());
+        if (difference.empty())
+            difference = first_difference(chunk, wanted, compared);
+        compared += chunk.size();
+    });
+    if (outcome.timed_out)
+        return ::testing::AssertionFailure() << "the run wrote nothing for a minute";
+    if (outcome.status != 0 || !outcome.err.empty())
+        return ::testing::AssertionFailure()
+               << "status " << outcome.status << ", standard error: " << outcome.err;
+    if (!difference.empty())
+        return ::testing::AssertionFailure() << difference;
+    if (!expected.at_end())
+        return ::testing::AssertionFailure()
+               << "the output ends after " << compared << " bytes, early";
+    return ::testing::AssertionSuccess();
 }
 
 std::string temporary_file()

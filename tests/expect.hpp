@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,11 +30,34 @@ std::time_t latest_second();
 // that margin, so that the program's seed is known; returns that second.
 unsigned in_one_second(const std::function<void()>& attempt);
 
+// The second at which the tests fix the program's clock by default:
+// 2025-12-20 00:00:00 UTC.
+inline constexpr unsigned a_fixed_second = 1'766'188'800;
+
+// Whether a preloaded clock and generator reach the target (Options::second).
+bool clock_can_be_fixed();
+
+// Runs `attempt` so that the program's seed is known, and returns it. Where
+// the clock can be fixed, `attempt` runs once, told `second` to fix the
+// program's clock at (Options::second); elsewhere it is told nothing and
+// runs with the real clock, as often as in_one_second needs.
+unsigned in_a_known_second(const std::function<void(std::optional<unsigned> fixed)>& attempt,
+                           unsigned second = a_fixed_second);
+
 // Runs the program on `input`, which asks for sizes n and m: it ends with
 // status 0, nothing on standard error, and the generator's output for the
-// second of the run.
+// second of the run. The clock is fixed where it can be, at the second that
+// `options` names or else at a_fixed_second; draws that `options` fixes
+// are the generator's.
 ::testing::AssertionResult exact_output(const std::string& input, int n, int m,
                                         const Options& options = {});
+
+// As exact_output, for an output too long to hold: the run types "n m" and
+// its output is compared with the generator's as it streams, a chunk at a
+// time. The clock must be one that can be fixed. `longest_position` is set
+// to the digits of the longest position that the Y list holds.
+::testing::AssertionResult exact_streamed_output(int n, int m, const Options& options,
+                                                 int& longest_position);
 
 // A new empty file's path in the temporary folder; the caller removes it.
 std::string temporary_file();

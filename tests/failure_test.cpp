@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -149,6 +150,23 @@ INSTANTIATE_TEST_SUITE_P(
             "FileSizeLimit", {.file_size = 100000}, true, "File too large", "Invalid argument"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A reader that goes away once it has the first prompt: the second prompt
+// cannot be shown, and the run stops there, before it reads m. (Had it read
+// on, it would find the input's end.)
+TEST(OutputFailure, APipeClosedAfterTheFirstPromptStopsTheRunAtTheSecond)
+{
+    Child child(Options{.sigpipe_ignored = true});
+    std::string shown = child.read_until("n= ? ");
+    child.close_output();
+    child.type("4\n");
+    Outcome outcome = child.finish();
+    EXPECT_EQ(shown, "n= ? ");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(message_is(outcome,
+                           std::string("a kimenet írása nem sikerült: ") +
+                               (target().windows ? "Invalid argument" : "Broken pipe")));
+}
+
 // With SIGPIPE left at its default, as a shell leaves it on Linux, a reader
 // that goes away ends the run by that signal, quietly; Windows has none.
 TEST(OutputFailure, AClosedPipeEndsTheRunBySigpipe)
@@ -162,34 +180,88 @@ TEST(OutputFailure, AClosedPipeEndsTheRunBySigpipe)
     EXPECT_EQ(outcome.err, "");
 }
 
-// Only the last byte of the result line fails to reach the file: the run
-// must still notice it at its final flush.
-TEST(OutputFailure, ALostLastByteIsNoticedAtTheEnd)
+// Output that stops at a given byte, as a disk that fills up there: a limit
+// on the file's size lets the run write exactly the bytes before it. The
+// file then holds the output up to that byte, and the run stops with the
+// message and status 1, wherever the byte falls: in the first, a middle or
+// the last block of a list, at a list's end, in the result line, or at its
+// very last byte, which only the final flush sends. Every cut lies beyond
+// the first 32 KB, since the limit binds the profile that a coverage build
+// writes at its exit as well, some 12 KB.
+struct Cut {
+    const char* name;
+    size_t (*at)(const std::string& output);  // where in the whole output
+};
+
+// n and m of every cut run: lists that take several of the program's
+// output blocks.
+constexpr int cut_size = 100'000;
+
+void PrintTo(const Cut& cut, std::ostream* os)
 {
+    *os << cut.name;
+}
+
+// Where each list's ")" is in an output.
+size_t end_of_x(const std::string& output)
+{
+    return output.find(')');
+}
+
+size_t end_of_y(const std::string& output)
+{
+    return output.find(')', end_of_x(output) + 1);
+}
+
+class CutOutput : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(CutOutput, HoldsTheBytesBeforeTheCutAndStopsWithItsMessage)
+{
+    const Cut& cut = GetParam();
     std::string path = temporary_file();
     std::string expected;
+    size_t at = 0;
     Outcome outcome;
-    // The limit needs the output's length before the run: it is worked out
-    // for the current second, and the run counts only if it stays in it.
-    in_one_second([&] {
-        expected = expected_piped_output(3, 2, static_cast<unsigned>(std::time(nullptr)));
-        outcome = run("3 2", Options{.stdout_path = path, .file_size = expected.size() - 1});
+    // The limit needs the output before the run: it is worked out for the
+    // second that the run is seeded with.
+    in_a_known_second([&](std::optional<unsigned> fixed) {
+        expected = expected_piped_output(
+            cut_size, cut_size, fixed.value_or(static_cast<unsigned>(std::time(nullptr))));
+        at = cut.at(expected);
+        outcome = run(std::to_string(cut_size) + " " + std::to_string(cut_size),
+                      Options{.stdout_path = path, .file_size = at, .second = fixed});
     });
     std::string written;
     if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char chunk[4096];
+        char chunk[65536];
         size_t got;
         while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
             written.append(chunk, got);
         std::fclose(file);
     }
     std::filesystem::remove(path);
-    EXPECT_EQ(written, expected.substr(0, expected.size() - 1));
+    EXPECT_TRUE(same_output(written, expected.substr(0, at))) << "cut at byte " << at;
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(message_is(outcome,
                            target().windows ? "a kimenet írása nem sikerült: Invalid argument"
                                             : "a kimenet írása nem sikerült: File too large"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, CutOutput,
+    ::testing::Values(
+        Cut{"InTheFirstBlockOfX", [](const std::string&) -> size_t { return 40'000; }},
+        Cut{"InTheLastBlockOfX", [](const std::string& output) { return end_of_x(output) - 1; }},
+        Cut{"AtTheEndOfX", end_of_x},
+        Cut{"InTheLineEndOfX", [](const std::string& output) { return end_of_x(output) + 1; }},
+        Cut{"InTheMiddleOfY",
+            [](const std::string& output) { return (end_of_x(output) + end_of_y(output)) / 2; }},
+        Cut{"InTheLastBlockOfY", [](const std::string& output) { return end_of_y(output) - 1; }},
+        Cut{"AtTheEndOfY", end_of_y},
+        Cut{"InTheResultLine",
+            [](const std::string& output) { return output.find("a legnagyobb elem") + 5; }},
+        Cut{"AtTheLastByte", [](const std::string& output) { return output.size() - 1; }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The system's reason in a message is in the user's language where the
 // system has it, and only where the locale's characters are UTF-8, as the

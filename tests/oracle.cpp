@@ -6,14 +6,20 @@
 #include <cstdlib>
 #include <vector>
 
-Generator::Generator(unsigned seed) : microsoft_(target().windows), state_(seed)
+Generator::Generator(unsigned seed, const std::vector<unsigned>& draws)
+    : microsoft_(target().windows), state_(seed), draws_(draws)
 {
-    if (!microsoft_)
+    if (!microsoft_ && draws_.empty())
         std::srand(seed);
 }
 
 unsigned Generator::next()
 {
+    if (!draws_.empty()) {
+        unsigned draw = draws_[next_draw_];
+        next_draw_ = (next_draw_ + 1) % draws_.size();
+        return draw;
+    }
     if (!microsoft_)
         return static_cast<unsigned>(std::rand());
     // The Microsoft C runtime's generator, as documented: a 32-bit linear
@@ -22,10 +28,11 @@ unsigned Generator::next()
     return (state_ >> 16) & 0x7fffu;
 }
 
-Lists expected_lists(int n, int m, unsigned seed)
+Lists expected_lists(int n, int m, unsigned seed, const std::vector<unsigned>& draws)
 {
     // The piped output, cut at its line ends after the two prompts.
-    std::string text = expected_piped_output(n, m, seed).substr(std::string("n= ? m= ? ").size());
+    std::string text =
+        expected_piped_output(n, m, seed, draws).substr(std::string("n= ? m= ? ").size());
     const std::string& end = target().line_end;
     size_t x_end = text.find(end);
     size_t y_end = text.find(end, x_end + end.size());
@@ -34,19 +41,21 @@ Lists expected_lists(int n, int m, unsigned seed)
                  text.substr(y_end + end.size())};
 }
 
-std::string expected_piped_output(int n, int m, unsigned seed)
+std::string expected_piped_output(int n, int m, unsigned seed, const std::vector<unsigned>& draws)
 {
-    PipedOutputStream stream(n, m, seed);
+    PipedOutputStream stream(n, m, seed, draws);
     std::string text;
     while (!stream.at_end())
         text += stream.take(65536);
     return text;
 }
 
-PipedOutputStream::PipedOutputStream(int n, int m, unsigned seed) : n_(n), m_(m), seed_(seed)
+PipedOutputStream::PipedOutputStream(int n, int m, unsigned seed,
+                                     const std::vector<unsigned>& draws)
+    : n_(n), m_(m), seed_(seed), draws_(draws)
 {
     {
-        Generator generator(seed);
+        Generator generator(seed, draws);
         for (int j = 0; j < n; j++)
             generator.next();
         for (int j = 0; j < m; j++) {
@@ -58,7 +67,7 @@ PipedOutputStream::PipedOutputStream(int n, int m, unsigned seed) : n_(n), m_(m)
     }
     std::sort(listed_.begin(), listed_.end());
     listed_.erase(std::unique(listed_.begin(), listed_.end()), listed_.end());
-    generator_.emplace(seed_);
+    generator_.emplace(seed_, draws_);
     pending_ = "n= ? m= ? X= (";
 }
 

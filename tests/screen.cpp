@@ -27,7 +27,8 @@ std::string shell_quoted(const std::string& word)
 
 const std::string pause_line = "A bezáráshoz nyomjon meg egy billentyűt . . .";
 
-Screen::Screen(const std::vector<std::string>& command_words)
+Screen::Screen(const std::vector<std::string>& command_words,
+               const std::vector<std::string>& settings)
 {
     static int count = 0;
     std::string name = "legnagyobb-test-";
@@ -42,7 +43,11 @@ Screen::Screen(const std::vector<std::string>& command_words)
     // tmux does not always learn the exit status of a pane whose program
     // ends at once, so the shell that runs the program writes it to a file.
     status_path_ = (std::filesystem::temp_directory_path() / (name + ".status")).string();
-    std::string command;
+    std::string command = settings.empty() ? "" : "env ";
+    for (const std::string& setting : settings) {
+        command += shell_quoted(setting);
+        command += ' ';
+    }
     for (const std::string& word : command_words.empty() ? target().command : command_words) {
         command += shell_quoted(word);
         command += ' ';

@@ -15,8 +15,10 @@ constexpr std::chrono::milliseconds time_to_end{500};
 
 class Screen {
 public:
-    // Starts the program under test in a fresh pane, or `command` if given.
-    explicit Screen(const std::vector<std::string>& command = {});
+    // Starts the program under test in a fresh pane, or `command` if given,
+    // with `settings` added to its environment (fixed_clock_settings).
+    explicit Screen(const std::vector<std::string>& command = {},
+                    const std::vector<std::string>& settings = {});
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     ~Screen();

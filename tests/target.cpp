@@ -13,7 +13,9 @@ const Target& target()
     static const Target chosen = [] {
         const char* name = std::getenv("LEGNAGYOBB_TARGET");
         if (!name || std::string_view(name) == "native")
-            return Target{.name = "native", .command = {LEGNAGYOBB_PATH}};
+            return Target{.name = "native",
+                          .command = {LEGNAGYOBB_PATH},
+                          .preload = {"LD_PRELOAD=" FIXED_CLOCK_PATH}};
         for (const Target& foreign : foreign_targets)
             if (foreign.name == name)
                 return foreign;

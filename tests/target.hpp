@@ -11,8 +11,12 @@ struct Target {
     std::string name{};                  // "native", "windows", "aarch64", ...
     std::vector<std::string> command{};  // the argument vector that starts it
     std::vector<std::string> env{};      // added to the child's environment
-    bool windows = false;                // Microsoft's C runtime, under Wine
-    bool emulated = false;               // under qemu-user, whose own limits apply
+    // Settings that preload the fixed clock (tests/fixed_clock.c) into the
+    // program; empty where no preload reaches it: Wine's C runtime is
+    // Windows code, which a Linux library cannot stand in for.
+    std::vector<std::string> preload{};
+    bool windows = false;   // Microsoft's C runtime, under Wine
+    bool emulated = false;  // under qemu-user, whose own limits apply
     bool addresses_32_bit = false;
     bool big_endian = false;
     std::string line_end = "\n";  // "\r\n" from Windows text mode
