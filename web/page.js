@@ -14,11 +14,12 @@
 
   // Characters that the screen shows of a run's start, and of its end once
   // the run is longer than both.
-  var SHOWN_START = 40000;
-  var SHOWN_END = 40000;
+  var SHOWN_START = 20000;
+  var SHOWN_END = 20000;
   // The program runs this long at most before the page gets its turn to
   // draw, to take a key or a click, and to hear a stop.
   var SLICE_MS = 25;
+  var DRAW_MS = 150;
   // The kept session is folded into Blobs of about this size, which the
   // browser may keep outside the page's own memory.
   var BLOB_BYTES = 4 << 20;
@@ -35,6 +36,7 @@
     letters: document.getElementById('letters'),
   };
   var encoder = new TextEncoder();
+  var decoder = new TextDecoder('utf-8');
 
   // Every byte of the session, in order.
   var session = {
@@ -61,10 +63,11 @@
     },
   };
 
-  // What the screen shows of one run: its start in full, and once that is
-  // full, its last SHOWN_END characters, with a note at the cut of what
-  // lies between. Text comes in as the program writes it and reaches the
-  // screen at the next frame.
+  // What the screen shows of one run: its first SHOWN_START bytes, and
+  // once those are full, its last SHOWN_END bytes, with a note at the cut
+  // of what lies between. The bytes are the session's own; they are turned
+  // into text only when the screen is drawn, at the next frame, so that the
+  // middle of a long run costs no decoding at all.
   function RunView() {
     this.element = document.createElement('span');
     this.startNode = document.createTextNode('');
@@ -73,72 +76,104 @@
     this.cut.hidden = true;
     this.endNode = document.createTextNode('');
     this.element.append(this.startNode, this.cut, this.endNode);
-    this.start = '';
-    this.end = [];        // pieces of the text after the start
-    this.endLength = 0;
-    this.dropped = 0;     // characters between the start and the pieces kept
+    this.start = [];
+    this.startBytes = 0;
+    this.end = [];        // the chunks after the start, the last SHOWN_END bytes at least
+    this.endBytes = 0;
+    this.dropped = 0;     // bytes between the start and the chunks kept
     this.drawn = true;
+    this.startDrawn = false;
   }
-  RunView.prototype.append = function (text) {
+  // A cut that falls inside a letter of several bytes moves to its start.
+  function letterStart(bytes, at) {
+    while (at > 0 && at < bytes.length && (bytes[at] & 0xc0) === 0x80)
+      at--;
+    return at;
+  }
+  function joined(chunks, total) {
+    var bytes = new Uint8Array(total);
+    var at = 0;
+    chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
+    return bytes;
+  }
+  RunView.prototype.append = function (bytes) {
     if (this.cut.hidden) {
-      var room = SHOWN_START - this.start.length;
-      this.start += text.slice(0, room);
-      text = text.slice(room);
-      if (text.length === 0) {
+      var room = SHOWN_START - this.startBytes;
+      if (bytes.length <= room) {
+        this.start.push(bytes);
+        this.startBytes += bytes.length;
         this.drawn = false;
         return;
       }
+      var at = letterStart(bytes, room);
+      this.start.push(bytes.subarray(0, at));
+      this.startBytes += at;
+      bytes = bytes.subarray(at);
       this.cut.hidden = false;
     }
-    this.end.push(text);
-    this.endLength += text.length;
-    if (this.endLength > 4 * SHOWN_END) {
-      var kept = this.end.join('').slice(-SHOWN_END);
-      this.dropped += this.endLength - kept.length;
-      this.end = [kept];
-      this.endLength = kept.length;
+    this.end.push(bytes);
+    this.endBytes += bytes.length;
+    while (this.endBytes - this.end[0].length >= SHOWN_END) {
+      this.endBytes -= this.end[0].length;
+      this.dropped += this.end.shift().length;
     }
     this.drawn = false;
   };
-  // The text of the last line shown, as far as the screen has it.
+  // The text that the screen shows of the run's end, or of its start while
+  // it has no end apart.
+  RunView.prototype.endText = function () {
+    if (this.cut.hidden)
+      return decoder.decode(joined(this.start, this.startBytes));
+    var bytes = joined(this.end, this.endBytes);
+    var from = letterStart(bytes, Math.max(0, bytes.length - SHOWN_END));
+    this.hidden = this.dropped + from;
+    return decoder.decode(bytes.subarray(from));
+  };
+  // The last line shown, as far as the screen has it.
   RunView.prototype.lastLine = function () {
-    var text = this.cut.hidden ? this.start : this.end.join('');
+    var text = this.endText();
     return text.slice(text.lastIndexOf('\n') + 1);
   };
   RunView.prototype.draw = function () {
     if (this.drawn)
       return;
     this.drawn = true;
-    this.startNode.data = this.start;
-    if (this.cut.hidden)
+    if (this.cut.hidden) {
+      this.startNode.data = this.endText();
       return;
-    var end = this.end.join('');
-    var shown = end.slice(-SHOWN_END);
-    this.end = [end];
-    var hidden = this.dropped + end.length - shown.length;
-    this.endNode.data = shown;
-    this.cut.textContent = hidden === 0 ? '' :
-      'Itt ' + hidden.toLocaleString('hu-HU') + ' karakter nem látszik. A teljes kimenetet a Másolás ' +
-      'és a Mentés gomb adja.';
-    this.cut.hidden = hidden === 0;
+    }
+    if (!this.startDrawn) {   // the start is complete: its text is set once
+      this.startDrawn = true;
+      this.startNode.data = decoder.decode(joined(this.start, this.startBytes));
+    }
+    this.endNode.data = this.endText();
+    this.cut.textContent = 'Itt ' + this.hidden.toLocaleString('hu-HU') + ' karakter nem látszik. ' +
+      'A teljes kimenetet a Másolás és a Mentés gomb adja.';
+    this.cut.hidden = this.hidden === 0;
   };
 
   // The screen follows the output while it is scrolled to its end, and
   // stays where the person scrolled it otherwise.
   var drawPending = false;
+  var drawnAt = 0;
   function draw() {
     drawPending = false;
+    drawnAt = performance.now();
     var atEnd = screen.scrollTop + screen.clientHeight >= screen.scrollHeight - 4;
     if (current)
       current.view.draw();
     if (atEnd)
       screen.scrollTop = screen.scrollHeight;
   }
+  // While output streams in, the screen is drawn every DRAW_MS at most:
+  // each drawing lays out the text shown anew, which would otherwise take
+  // up to half of a long run's time.
   function drawSoon() {
-    if (!drawPending) {
-      drawPending = true;
-      requestAnimationFrame(draw);
-    }
+    if (drawPending)
+      return;
+    drawPending = true;
+    setTimeout(function () { requestAnimationFrame(draw); },
+               Math.max(0, drawnAt + DRAW_MS - performance.now()));
   }
 
   // The page's own turn between slices of the program's work: a message to
@@ -174,13 +209,16 @@
 
   // The run now on the screen, or the last one, once it has ended.
   var current = null;
-  var timings = {};  // for bench/browser.mjs: when m was handed over, main returned, the end was shown
+  // For bench/browser.mjs: when the last line went to the program, when
+  // main returned, and the frame that shows the end.
+  var timings = {};
 
   // Writes text that the page adds, such as the echo of a typed line, to
   // the screen and the session alike.
   function echo(text) {
-    current.view.append(text);
-    session.add(encoder.encode(text));
+    var bytes = encoder.encode(text);
+    current.view.append(bytes);
+    session.add(bytes);
     drawSoon();
   }
 
@@ -287,15 +325,14 @@
       return;
     timings.mainReturned = performance.now();
     run.running = false;
-    var rest = run.decoder.decode();
-    if (rest)
-      run.view.append(rest);
     draw();
     var ended = code === 0 ? 'A program hibátlanul véget ért' : 'A program hibával ért véget, az üzenete fent olvasható';
     tell('ended', ended + ' (kilépési állapot: ' + code + '). Új futás: Enter vagy az Új futás gomb.', code);
     var last = run.messages || run.view.lastLine();
     say(last + '. ' + ended + '.');
-    timings.endShown = performance.now();
+    // The frame's own callbacks come before its layout and paint; a task
+    // queued from there runs after them.
+    requestAnimationFrame(function () { setTimeout(function () { timings.endShown = performance.now(); }); });
   }
 
   function stop() {
@@ -321,7 +358,6 @@
       current.view.draw();
     var run = {
       view: new RunView(),
-      decoder: new TextDecoder('utf-8'),
       running: true,
       pending: [],
       inputEnded: false,
@@ -355,10 +391,9 @@
         if (!run.running)
           return;
         session.add(bytes);
-        var text = run.decoder.decode(bytes, { stream: true });
-        run.view.append(text);
+        run.view.append(bytes);
         if (fd === 2)
-          run.messages += text.trim();
+          run.messages += decoder.decode(bytes).trim();
         drawSoon();
       },
       afterWrite: function (goOn) {
