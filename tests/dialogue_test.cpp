@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -183,6 +186,51 @@ TEST(Dialogue, StartedFromAShellTheRunEndsByItself)
     ASSERT_FALSE(screen.empty());
     EXPECT_EQ(screen.back(), lists.result);
 }
+
+// At a terminal where the console would be the program's own, standard
+// input or output redirected to a file: nothing waits for a key, and the
+// pause goes neither to the screen nor into the file.
+class RedirectedStream : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RedirectedStream, MakesTheRunEndByItselfWithNoPause)
+{
+    bool input_redirected = GetParam();
+    std::string file = temporary_file();
+    if (input_redirected)
+        std::ofstream(file) << "4 3";
+    std::string line;
+    for (const std::string& word : target().command)
+        line += "'" + word + "' ";
+    line += (input_redirected ? "<'" : ">'") + file + "'";
+    Screen terminal({"/bin/sh", "-c", line}, screen_clock());
+    std::string output;  // what the file holds, when output goes there
+    if (input_redirected) {
+        terminal.wait_for("a legnagyobb elem");
+    } else {
+        terminal.type_line("4 3");
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (output.find("a legnagyobb elem") == std::string::npos &&
+               std::chrono::steady_clock::now() < give_up) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::ifstream read(file, std::ios::binary);
+            output.assign(std::istreambuf_iterator<char>(read), {});
+        }
+    }
+    std::this_thread::sleep_for(time_to_end);
+    bool ended = terminal.ended();
+    std::vector<std::string> screen = terminal.lines();
+    std::filesystem::remove(file);
+    EXPECT_TRUE(ended) << "the program waits for a key";
+    for (const std::string& shown : screen)
+        EXPECT_EQ(shown.find(pause_line), std::string::npos) << "on the screen: " << shown;
+    if (!input_redirected) {
+        EXPECT_TRUE(output.starts_with("n= ? m= ? X= (")) << output;
+        EXPECT_EQ(output.find(pause_line), std::string::npos) << output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, RedirectedStream, ::testing::Values(true, false),
+                         [](const auto& row) { return row.param ? "Input" : "Output"; });
 
 TEST(Dialogue, PipedOutputBeginsWithOneLineOfBothPromptsAndTheXList)
 {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -270,13 +271,13 @@ const std::string english_reason = "No space left on device";
 
 struct Language {
     const char* name;
-    const char* locale;  // LANG for the run
+    std::vector<std::string> locale;  // the run's LANG, LC_* settings
     std::string reason;
 };
 
 void PrintTo(const Language& language, std::ostream* os)
 {
-    *os << language.locale;
+    *os << ::testing::PrintToString(language.locale);
 }
 
 class ReasonLanguage : public ::testing::TestWithParam<Language> {};
@@ -287,9 +288,7 @@ TEST_P(ReasonLanguage, FollowsTheLocale)
     SKIP_ON(
         target().big_endian && language.reason != english_reason,
         "the host's compiled locales are little-endian, which a big-endian C library cannot read");
-    Outcome outcome =
-        run("3 3",
-            Options{.env = {std::string("LANG=") + language.locale}, .stdout_path = "/dev/full"});
+    Outcome outcome = run("3 3", Options{.env = language.locale, .stdout_path = "/dev/full"});
     EXPECT_EQ(outcome.status, 1);
     // Microsoft's runtime gives its reasons in English in every locale.
     EXPECT_TRUE(message_is(outcome,
@@ -297,14 +296,32 @@ TEST_P(ReasonLanguage, FollowsTheLocale)
                                (target().windows ? english_reason : language.reason)));
 }
 
+const std::string hungarian_reason = "Nincs több hely a lemezen";
+
+// The reasons' language is LC_MESSAGES's and their character set LC_CTYPE's,
+// each taken from LC_ALL, else its own variable, else LANG; the set's name
+// is written in more than one way.
 INSTANTIATE_TEST_SUITE_P(
     Locales, ReasonLanguage,
-    ::testing::Values(Language{"Hungarian", "hu_HU.UTF-8", "Nincs több hely a lemezen"},
-                      Language{"C", "C", english_reason},
-                      Language{"CUtf8", "C.UTF-8", english_reason},
-                      // Latin-2 bytes would not fit the UTF-8 line.
-                      Language{"HungarianLatin2", "hu_HU", english_reason},
-                      Language{"Missing", "xx_YY.UTF-8", english_reason}),
+    ::testing::Values(
+        Language{"Hungarian", {"LANG=hu_HU.UTF-8"}, hungarian_reason},
+        Language{"HungarianUtf8InLowerCase", {"LANG=hu_HU.utf8"}, hungarian_reason},
+        Language{
+            "German", {"LANG=de_DE.UTF-8"}, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+        Language{"C", {"LANG=C"}, english_reason},
+        Language{"CUtf8", {"LANG=C.UTF-8"}, english_reason},
+        // Latin-2 bytes would not fit the UTF-8 line.
+        Language{"HungarianLatin2", {"LANG=hu_HU"}, english_reason},
+        Language{"Missing", {"LANG=xx_YY.UTF-8"}, english_reason},
+        Language{"LcAllOverLang", {"LANG=C", "LC_ALL=hu_HU.UTF-8"}, hungarian_reason},
+        Language{"LcAllOverLcMessages", {"LC_ALL=hu_HU.UTF-8", "LC_MESSAGES=C"}, hungarian_reason},
+        Language{"LcMessagesOverLang", {"LANG=hu_HU.UTF-8", "LC_MESSAGES=C"}, english_reason},
+        Language{"LcMessagesWithAUtf8LcCtype",
+                 {"LC_CTYPE=C.UTF-8", "LC_MESSAGES=hu_HU.UTF-8"},
+                 hungarian_reason},
+        Language{
+            "LcMessagesWithAnAsciiLang", {"LANG=C", "LC_MESSAGES=hu_HU.UTF-8"}, english_reason},
+        Language{"Latin2LcCtypeOverLang", {"LANG=hu_HU.UTF-8", "LC_CTYPE=hu_HU"}, english_reason}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,10 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Rejected {
-    const char* name;
+    std::string name;
     std::string input;
-    std::string out;      // the prompts written before the run stopped
-    std::string message;  // the whole message after "legnagyobb: "
+    std::string out;                // the prompts written before the run stopped
+    std::string message;            // the whole message after "legnagyobb: "
+    std::string windows_message{};  // under Wine, where it is another
 };
 
 void PrintTo(const Rejected& rejected, std::ostream* os)
@@ -69,7 +72,10 @@ TEST_P(RejectedInput, StopsWithItsMessageAndStatus1)
     Outcome outcome = run(rejected.input);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, rejected.out);
-    EXPECT_TRUE(message_is(outcome, rejected.message));
+    EXPECT_TRUE(message_is(outcome,
+                           target().windows && !rejected.windows_message.empty()
+                               ? rejected.windows_message
+                               : rejected.message));
 }
 
 const std::string only_n = "n= ? ";
@@ -149,13 +155,78 @@ INSTANTIATE_TEST_SUITE_P(
                                "4 3",
                                only_n,
                                n_not_whole},
+                      Rejected{"Utf8MarkAfterLineEnd",
+                               "\n\xEF\xBB\xBF"
+                               "4 3",
+                               only_n,
+                               n_not_whole},
+                      Rejected{"Utf8MarkTwice",
+                               "\xEF\xBB\xBF\xEF\xBB\xBF"
+                               "4 3",
+                               only_n,
+                               n_not_whole},
+                      Rejected{"Utf8MarkRightAfterN",
+                               "4\xEF\xBB\xBF"
+                               "3",
+                               both,
+                               m_not_whole},
+                      Rejected{"Utf16MarkBeforeM",
+                               "4 \xFF\xFE"
+                               "3",
+                               both,
+                               m_not_whole},
+                      Rejected{"Utf16BigEndianMarkBeforeM",
+                               "4 \xFE\xFF"
+                               "3",
+                               both,
+                               m_not_whole},
                       Rejected{"Utf16MarkAlone", "\xFF\xFE", only_n, n_utf16},
                       Rejected{"HalfAUtf16Mark",
                                "\xFE"
                                "4 3",
                                only_n,
                                n_not_whole}),
-    [](const auto& row) { return std::string(row.param.name); });
+    [](const auto& row) { return row.param.name; });
+
+// The input's end after each kind of white space, where n or m should be.
+std::vector<Rejected> ends_after_white_space()
+{
+    const std::pair<const char*, const char*> kinds[] = {{"Blank", " "},
+                                                         {"Tab", "\t"},
+                                                         {"LineEnd", "\n"},
+                                                         {"CarriageReturn", "\r"},
+                                                         {"VerticalTab", "\v"},
+                                                         {"FormFeed", "\f"}};
+    std::vector<Rejected> rows;
+    for (auto [name, space] : kinds) {
+        rows.push_back({std::string(name) + "ThenNoN", space, only_n, n_missing});
+        rows.push_back({std::string(name) + "ThenNoM", std::string("5") + space, both, m_missing});
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EndAfterWhiteSpace, RejectedInput,
+                         ::testing::ValuesIn(ends_after_white_space()),
+                         [](const auto& row) { return row.param.name; });
+
+// A byte 0x1A (Ctrl-Z) ends the input in Windows' text mode; elsewhere it
+// is a character like any other, which no number can begin.
+INSTANTIATE_TEST_SUITE_P(
+    CtrlZ, RejectedInput,
+    ::testing::Values(Rejected{"Alone", "\x1a", only_n, n_not_whole, n_missing},
+                      Rejected{"BeforeN",
+                               "\x1a"
+                               "4 3",
+                               only_n,
+                               n_not_whole,
+                               n_missing},
+                      Rejected{"BeforeM",
+                               "4 \x1a"
+                               "3",
+                               both,
+                               m_not_whole,
+                               m_missing}),
+    [](const auto& row) { return row.param.name; });
 
 TEST(RejectedInput, ABadNStopsBeforeTheSecondPrompt)
 {
