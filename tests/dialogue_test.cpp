@@ -232,6 +232,14 @@ TEST_P(RedirectedStream, MakesTheRunEndByItselfWithNoPause)
 INSTANTIATE_TEST_SUITE_P(Streams, RedirectedStream, ::testing::Values(true, false),
                          [](const auto& row) { return row.param ? "Input" : "Output"; });
 
+// The program takes no arguments: any that it is given change nothing.
+TEST(Dialogue, ArgumentsAreIgnored)
+{
+    Options options{.command = target().command};
+    options.command.insert(options.command.end(), {"--help", "-n", "5", "x"});
+    EXPECT_TRUE(exact_output("4 3", 4, 3, options));
+}
+
 TEST(Dialogue, PipedOutputBeginsWithOneLineOfBothPromptsAndTheXList)
 {
     Outcome outcome = run("12 5");
