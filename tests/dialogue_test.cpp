@@ -204,17 +204,24 @@ TEST_P(RedirectedStream, MakesTheRunEndByItselfWithNoPause)
     line += (input_redirected ? "<'" : ">'") + file + "'";
     Screen terminal({"/bin/sh", "-c", line}, screen_clock());
     std::string output;  // what the file holds, when output goes there
-    if (input_redirected) {
-        terminal.wait_for("a legnagyobb elem");
-    } else {
-        terminal.type_line("4 3");
+    // Waits until the file holds `text`, or 30 seconds have passed.
+    auto wait_for_output = [&](const std::string& text) {
         auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (output.find("a legnagyobb elem") == std::string::npos &&
+        while (output.find(text) == std::string::npos &&
                std::chrono::steady_clock::now() < give_up) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             std::ifstream read(file, std::ios::binary);
             output.assign(std::istreambuf_iterator<char>(read), {});
         }
+    };
+    if (input_redirected) {
+        terminal.wait_for("a legnagyobb elem");
+    } else {
+        // Typed once the program waits for it: keys that come sooner can be
+        // lost while Wine's console starts.
+        wait_for_output("n= ? ");
+        terminal.type_line("4 3");
+        wait_for_output("a legnagyobb elem");
     }
     std::this_thread::sleep_for(time_to_end);
     bool ended = terminal.ended();
