@@ -199,6 +199,7 @@
   function tell(state, text, exitStatus) {
     status.textContent = text;
     status.dataset.state = state;
+    screen.classList.toggle('ended', state !== 'running');
     if (exitStatus === undefined)
       delete status.dataset.exitStatus;
     else

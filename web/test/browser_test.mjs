@@ -412,6 +412,10 @@ if (!cases[name]) {
   console.error(`browser_test: no case ${name}; --list names them`);
   process.exit(2);
 }
+if (!process.env.LEGNAGYOBB_PAGE) {
+  console.error('browser_test: LEGNAGYOBB_PAGE must name the page, legnagyobb.html');
+  process.exit(2);
+}
 const page = await openPage(process.env.LEGNAGYOBB_PAGE, where(name));
 try {
   await cases[name](page);

@@ -95,7 +95,12 @@ export async function openPage(pagePath, { device = 'desktop', colorScheme = 'li
     // What the page last gave a screen reader to say.
     async said() { return page.textContent('[aria-live]:not(#status)'); },
     async click(name) { await page.getByRole('button', { name, exact: true }).click(); },
-    async waitForRun() { await this.waitForState('running'); },
+    // Waits until a run has started and asks for n, as its screen reader
+    // announcement says.
+    async waitForRun() {
+      await this.waitForState('running');
+      await page.waitForFunction(() => document.querySelector('[aria-live]:not(#status)').textContent === 'n= ?');
+    },
     // The file that Mentés downloads, as bytes.
     async saved() {
       const [download] = await Promise.all([page.waitForEvent('download'), this.click('Mentés')]);
