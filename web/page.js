@@ -453,11 +453,16 @@
   });
 
   // Másolás puts the whole session on the clipboard.
+  // The session goes as a Blob where the browser takes one, within the
+  // click, as Safari wants it; else as text, once read.
   buttons.copy.addEventListener('click', function () {
     var bytes = session.bytes;
-    session.blob().text().then(function (text) {
-      return navigator.clipboard.writeText(text);
-    }).then(function () {
+    var blob = session.blob();
+    var copied = !navigator.clipboard ? Promise.reject(new Error('a böngésző nem engedi')) :
+      window.ClipboardItem && navigator.clipboard.write ?
+      navigator.clipboard.write([new ClipboardItem({ 'text/plain': blob })]) :
+      blob.text().then(function (text) { return navigator.clipboard.writeText(text); });
+    copied.then(function () {
       say('A vágólapra került ' + bytes.toLocaleString('hu-HU') + ' bájt.');
     }, function (error) {
       say('A másolás nem sikerült (' + error.message + '). A Mentés gomb fájlba menti a kimenetet.');

@@ -8,6 +8,7 @@ import { openPage, devices } from './page.mjs';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { inflateSync } from 'node:zlib';
 
 // musl's rand(), which the page's C library has: srand(s) sets a 64-bit
 // state to s - 1, and each draw steps it by state * 6364136223846793005 + 1
@@ -169,6 +170,60 @@ function contrast(one, other) {
   };
   const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
   return (light + 0.05) / (dark + 0.05);
+}
+
+// The pixels of a PNG screenshot, as Playwright takes them: 8 bits a
+// channel, RGB or RGBA, not interlaced. Returns { width, height, rgb(x, y) }.
+function pixels(png) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), type = png[25];
+  assert.ok(png[24] === 8 && (type === 2 || type === 6) && png[28] === 0, 'a PNG of another kind');
+  const channels = type === 6 ? 4 : 3;
+  const data = [];
+  for (let at = 8; at < png.length; ) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT')
+      data.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const out = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; x++) {
+      const byte = raw[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? out[y * stride + x - channels] : 0;
+      const up = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const upLeft = y > 0 && x >= channels ? out[(y - 1) * stride + x - channels] : 0;
+      const paeth = () => {
+        const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
+      out[y * stride + x] = (byte + predicted) & 0xff;
+    }
+  }
+  return { width, height, rgb: (x, y) => `rgb(${[...out.subarray((y * width + x) * channels, (y * width + x) * channels + 3)]})` };
+}
+
+// The contrast of the cursor drawn in the line against what it stands on:
+// the line's box with the cursor shown and hidden, the pixels that differ.
+// The cursor blinks, so a few tries catch it shown.
+async function cursorContrast(page) {
+  const box = await page.page.locator('#line').boundingBox();
+  for (let k = 0; k < 10; k++) {
+    const shown = pixels(await page.page.screenshot({ clip: box, caret: 'initial' }));
+    const hidden = pixels(await page.page.screenshot({ clip: box, caret: 'hide' }));
+    let best = 0;
+    for (let y = 0; y < shown.height; y++)
+      for (let x = 0; x < shown.width; x++)
+        if (shown.rgb(x, y) !== hidden.rgb(x, y))
+          best = Math.max(best, contrast(shown.rgb(x, y), hidden.rgb(x, y)));
+    if (best > 0)
+      return best;
+    await page.page.waitForTimeout(150);
+  }
+  return 0;
 }
 
 const cases = {
@@ -365,6 +420,18 @@ const cases = {
   },
 };
 
+// The cursor in the line stands out from the screen in the light and the
+// dark scheme, and where the browser darkens the page itself.
+for (const scheme of ['light', 'dark', 'forcedDark']) {
+  cases[`CursorVisible_${scheme}`] = async (page) => {
+    await run(page, 4, 3);
+    await page.page.focus('#line');
+    await page.type('12');
+    const found = await cursorContrast(page);
+    assert.ok(found >= 3, `the cursor stands out by ${found.toFixed(2)}:1 only`);
+  };
+}
+
 // Every device's width, with lines far longer than it: nothing outside its
 // box, and no sideways scroll, and again after a turn of the device.
 for (const device of Object.keys(devices)) {
@@ -398,8 +465,10 @@ function where(name) {
     return { device: 'phone' };
   if (name.startsWith('NothingOutsideItsBox_'))
     return { device: name.split('_')[1] };
-  if (name === 'DarkMode')
+  if (name === 'DarkMode' || name === 'CursorVisible_dark')
     return { colorScheme: 'dark' };
+  if (name === 'CursorVisible_forcedDark')
+    return { args: ['--enable-features=WebContentsForceDark'] };
   return {};
 }
 
