@@ -51,9 +51,13 @@ static bool write_to_console(HANDLE console, std::string_view text)
     return WriteConsoleW(console, wide.data(), static_cast<DWORD>(length), &written, nullptr);
 }
 
-static bool write_message_to_console(const std::string& line)
+// The whole message in one write, each line end as the console's CR LF.
+static bool write_message_to_console(const std::string& message)
 {
-    return write_to_console(GetStdHandle(STD_ERROR_HANDLE), line + "\r\n");
+    std::string text = message;
+    for (std::size_t at = 0; (at = text.find('\n', at)) != text.npos; at += 2)
+        text.insert(at, 1, '\r');
+    return write_to_console(GetStdHandle(STD_ERROR_HANDLE), text);
 }
 
 // Started alone (a double-click in Explorer, a shortcut), the program has a
@@ -298,10 +302,12 @@ int main()
     prepare_the_console();
     take_the_users_language_for_reasons();
 
+    // The text and its line end go out in one write, so that the lines of
+    // runs sharing one standard error never run into each other.
     auto fail = [](const std::string& message) {
-        std::string line = "legnagyobb: " + message;
+        std::string line = "legnagyobb: " + message + "\n";
         if (!write_message_to_console(line))
-            std::cerr << line << '\n';
+            std::cerr << line;
         return 1;
     };
     auto write_failed = [&] {

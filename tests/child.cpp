@@ -10,9 +10,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -40,6 +44,9 @@ const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
         setrlimit(RLIMIT_CPU, &limit);
     }
     signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
+    signal(SIGHUP, options.sighup_ignored ? SIG_IGN : SIG_DFL);
+    if (options.stderr_fd >= 0)
+        dup2(options.stderr_fd, 2);
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -114,12 +121,22 @@ Child::Child(const Options& options)
     envp.push_back(nullptr);
 
     if (options.terminal) {
+        int err_pipe[2] = {-1, -1};
+        if (options.stderr_to_pipe && pipe2(err_pipe, O_CLOEXEC))
+            throw std::runtime_error("pipe failed");
         int master = -1;
         pid_ = forkpty(&master, nullptr, nullptr, nullptr);
         if (pid_ < 0)
             throw std::runtime_error(std::string("no pseudo-terminal: ") + std::strerror(errno));
-        if (pid_ == 0)
+        if (pid_ == 0) {
+            if (options.stderr_to_pipe)
+                dup2(err_pipe[1], 2);
             exec_child(options, command, envp);
+        }
+        if (options.stderr_to_pipe) {
+            close(err_pipe[1]);
+            err_ = err_pipe[0];
+        }
         in_ = out_ = master;
         terminal_ = true;
         return;
@@ -128,6 +145,13 @@ Child::Child(const Options& options)
     int in_pipe[2], out_pipe[2], err_pipe[2];
     if (pipe2(in_pipe, O_CLOEXEC) || pipe2(out_pipe, O_CLOEXEC) || pipe2(err_pipe, O_CLOEXEC))
         throw std::runtime_error("pipe failed");
+    // Small enough for the pipe to hold it all at once.
+    if (!options.input_at_start.empty() &&
+        write(in_pipe[1], options.input_at_start.data(), options.input_at_start.size()) !=
+            static_cast<ssize_t>(options.input_at_start.size()))
+        throw std::runtime_error("cannot write the input ahead");
+    if (options.stdin_nonblocking && fcntl(in_pipe[0], F_SETFL, O_NONBLOCK))
+        throw std::runtime_error("cannot make standard input non-blocking");
     int file = -1;
     if (!options.stdout_path.empty()) {
         file = open(options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -156,6 +180,10 @@ Child::Child(const Options& options)
     in_ = in_pipe[1];
     out_ = out_pipe[0];
     err_ = err_pipe[0];
+    if (options.stderr_fd >= 0) {
+        close(err_);
+        err_ = -1;
+    }
 }
 
 Child::~Child()
@@ -195,6 +223,39 @@ void Child::close_output()
 {
     close(out_);
     out_ = -1;
+}
+
+void Child::hang_up()
+{
+    close(out_);
+    in_ = out_ = -1;
+}
+
+std::uint64_t Child::bytes_read_once_waiting(std::uint64_t total)
+{
+    std::string proc = "/proc/" + std::to_string(pid_);
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        // rchar grows when a read has returned, so a sleep seen after it has
+        // reached `total` is a later one: with nothing to write, the wait
+        // for more input.
+        std::ifstream io(proc + "/io");
+        std::uint64_t read = 0;
+        for (std::string word; io >> word && word != "rchar:";)
+            ;
+        io >> read;
+        std::ifstream stat_file(proc + "/stat");
+        std::string stat((std::istreambuf_iterator<char>(stat_file)), {});
+        size_t name_end = stat.rfind(')');  // the state follows the command's name
+        bool sleeping = name_end != stat.npos && stat.compare(name_end, 4, ") S ") == 0;
+        if (io && read >= total && sleeping)
+            return read;
+        if (std::chrono::steady_clock::now() > give_up)
+            throw std::runtime_error("the program did not wait for input after reading " +
+                                     std::to_string(total) + " bytes; it read " +
+                                     std::to_string(read));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 Outcome Child::finish(bool close_input)

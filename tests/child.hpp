@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ struct Options {
     std::optional<unsigned> second{};  // time() gives this; unset: the real clock
     std::vector<unsigned> draws{};     // rand() gives these in turn, over and over,
                                        // and srand() does nothing; empty: glibc's
+    bool sighup_ignored = false;       // as nohup leaves it
+    bool stderr_to_pipe = false;       // on a terminal: standard error apart, on a pipe
+    int stderr_fd = -1;                // standard error onto this descriptor, shared by runs
+    std::string input_at_start{};      // in standard input's pipe before the program starts
+    bool stdin_nonblocking = false;    // standard input's pipe set O_NONBLOCK
 };
 
 // The environment settings that give the program under test the clock and
@@ -59,6 +65,12 @@ public:
     std::string read_until(std::string_view marker);
     // Closes the reading end of standard output, as `| head` does.
     void close_output();
+    // Closes the terminal's other side, as a terminal that hangs up does.
+    void hang_up();
+    // Waits until the program sleeps, waiting for input, after it has read
+    // at least `total` bytes from files since it started (Linux's count in
+    // /proc/PID/io); returns that count.
+    std::uint64_t bytes_read_once_waiting(std::uint64_t total = 0);
     // Closes standard input, unless told not to, and waits for the end.
     Outcome finish(bool close_input = true);
     // Like finish(), but hands standard output to `sink` as it arrives, in
