@@ -318,6 +318,13 @@ int main()
     // Reads one size. Returns an empty text when the size is usable, else
     // what is wrong with it.
     const std::string accepted = "; 1 és 2147483647 közötti egész szám kell";
+    // A read that fails sets standard input's error flag, wherever it falls:
+    // before, inside or right after the digits. Then the digits read so far
+    // are not the number that was typed, and errno tells why.
+    auto unreadable = [] {
+        int error = errno;
+        return std::string("nem olvasható be: ") + std::strerror(error);
+    };
     auto read_size = [&](int& size, bool at_start) -> std::string {
         // Windows tools often begin a text file with a byte-order mark. A
         // UTF-8 one is skipped; a UTF-16 text cannot be read as numbers at
@@ -327,6 +334,8 @@ int main()
         if (next == 0xEF || next == 0xFE || next == 0xFF) {
             char mark[3] = {};
             std::cin.read(mark, next == 0xEF ? 3 : 2);
+            if (std::ferror(stdin))
+                return unreadable();
             std::string_view read(mark, static_cast<std::size_t>(std::cin.gcount()));
             if (read == "\xFF\xFE" || read == "\xFE\xFF")
                 return "nem olvasható be: a bemenet UTF-16 kódolású; ANSI vagy UTF-8 szöveg kell";
@@ -335,10 +344,12 @@ int main()
         }
         std::cin >> std::ws;
         if (std::ferror(stdin))
-            return std::string("nem olvasható be: ") + std::strerror(errno);
+            return unreadable();
         if (std::cin.eof())
             return "hiányzik, véget ért a bemenet" + accepted;
         std::cin >> size;
+        if (std::ferror(stdin))
+            return unreadable();
         // On overflow the stream fails and holds the nearest limit.
         if (std::cin.fail() && size == INT_MAX)
             return "nagyobb, mint 2147483647" + accepted;

@@ -78,6 +78,91 @@ TEST(InputFailure, AnUnreadableStandardInputGivesItsMessageAndStatus1)
                                             : "az n értéke nem olvasható be: Bad file descriptor"));
 }
 
+// A read that fails at any point of a size stops the run, blamed on that
+// size: the digits before the failure are not the number that was typed.
+struct ReadFailure {
+    const char* name;
+    std::string input;  // what the program reads before the failure
+    bool of_m;          // the failure falls in m, else in n
+};
+
+void PrintTo(const ReadFailure& failure, std::ostream* os)
+{
+    *os << ::testing::PrintToString(failure.input);
+}
+
+::testing::AssertionResult stopped_by_read_failure(const Outcome& outcome,
+                                                   const ReadFailure& failure,
+                                                   const std::string& reason)
+{
+    if (outcome.status != 1)
+        return ::testing::AssertionFailure()
+               << "status " << outcome.status << ", standard error: " << outcome.err;
+    return message_is(outcome,
+                      std::string(failure.of_m ? "az m" : "az n") +
+                          " értéke nem olvasható be: " + reason);
+}
+
+// A non-blocking standard input whose pipe runs dry fails its read with
+// EAGAIN, as when a shell's job leaves the descriptor non-blocking.
+class DryNonBlockingInput : public ::testing::TestWithParam<ReadFailure> {};
+
+TEST_P(DryNonBlockingInput, StopsTheRunBlamingTheSizeBeingRead)
+{
+    const ReadFailure& failure = GetParam();
+    SKIP_ON_WINDOWS("Wine's read waits on a non-blocking pipe until data comes: none fails");
+    Child child(Options{.input_at_start = failure.input, .stdin_nonblocking = true});
+    Outcome outcome = child.finish(false);  // the pipe stays open, and empty
+    EXPECT_EQ(outcome.out, failure.of_m ? "n= ? m= ? " : "n= ? ");
+    EXPECT_TRUE(stopped_by_read_failure(outcome, failure, "Resource temporarily unavailable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, DryNonBlockingInput,
+    ::testing::Values(
+        ReadFailure{"BeforeN", "", false}, ReadFailure{"InAByteOrderMark", "\xEF\xBB", false},
+        ReadFailure{"AfterAByteOrderMark", "\xEF\xBB\xBF", false},
+        ReadFailure{"AfterTheSignOfN", "+", false}, ReadFailure{"InTheDigitsOfN", "12", false},
+        ReadFailure{"BeforeM", "4 ", true}, ReadFailure{"AfterTheSignOfM", "4 -", true},
+        ReadFailure{"InTheDigitsOfM", "4 12", true},
+        ReadFailure{"InTheDigitsOfMOnItsOwnLine", "4\n12", true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A terminal that hangs up fails the read that waits on it with EIO, where
+// SIGHUP is ignored (nohup); standard error is elsewhere, or the message
+// could not be seen. The input is typed as lines, or sent without a line
+// end by Ctrl-D, which in the middle of a line hands over what it holds.
+class TerminalHangUp : public ::testing::TestWithParam<ReadFailure> {};
+
+TEST_P(TerminalHangUp, StopsTheRunBlamingTheSizeBeingRead)
+{
+    const ReadFailure& failure = GetParam();
+    SKIP_ON_WINDOWS("Wine's console host reads the terminal and hands over whole lines only, "
+                    "so no hang-up falls within a number");
+    Child child(Options{.terminal = true, .sighup_ignored = true, .stderr_to_pipe = true});
+    child.read_until("n= ? ");
+    std::uint64_t before = child.bytes_read_once_waiting();
+    child.type(failure.input);
+    // The hang-up must find the program waiting in a read, having taken all
+    // that was typed: Ctrl-D itself is not read.
+    child.bytes_read_once_waiting(before + failure.input.size() -
+                                  static_cast<size_t>(std::ranges::count(failure.input, '\x04')));
+    child.hang_up();
+    EXPECT_TRUE(stopped_by_read_failure(child.finish(), failure, "Input/output error"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, TerminalHangUp,
+                         ::testing::Values(ReadFailure{"BeforeN", "", false},
+                                           ReadFailure{"AfterTheSignOfN", "+\x04", false},
+                                           ReadFailure{"InTheDigitsOfN", "12\x04", false},
+                                           ReadFailure{"BeforeM", "4\n", true},
+                                           ReadFailure{"BeforeMOnTheLineOfN", "4 \x04", true},
+                                           ReadFailure{"AfterTheSignOfM", "4\n-\x04", true},
+                                           ReadFailure{"InTheDigitsOfM", "4 12\x04", true},
+                                           ReadFailure{
+                                               "InTheDigitsOfMOnItsOwnLine", "4\n12\x04", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // Output that cannot be written stops the run where it fails: at a prompt,
 // before anything is read, or at the first block of a list that does not
 // arrive. Each run asks for 2^31 - 1 values, which take some 40 seconds of
