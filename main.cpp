@@ -15,6 +15,7 @@
 #include <ctime>
 #include <iostream>
 #include <limits>
+#include <locale>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,18 @@ static bool write_message_to_console(const std::string& message)
     for (std::size_t at = 0; (at = text.find('\n', at)) != text.npos; at += 2)
         text.insert(at, 1, '\r');
     return write_to_console(GetStdHandle(STD_ERROR_HANDLE), text);
+}
+
+// A message that follows a prompt on the console starts on a line of its
+// own wherever the cursor is not at a line's start: the console knows its
+// column, after the prompt and the echo of whatever was typed.
+static bool message_needs_a_line_of_its_own(bool)
+{
+    DWORD mode = 0;
+    CONSOLE_SCREEN_BUFFER_INFO screen;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) &&
+           GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen) &&
+           screen.dwCursorPosition.X != 0;
 }
 
 // Started alone (a double-click in Explorer, a shortcut), the program has a
@@ -112,9 +125,22 @@ static void prepare_the_console()
 // msvcrt's reasons are English in every locale.
 static void take_the_users_language_for_reasons() {}
 #else
+#include <unistd.h>
+
 static bool write_message_to_console(const std::string&)
 {
     return false;  // a POSIX terminal takes the UTF-8 bytes as they are
+}
+
+// A message that follows a prompt at a terminal starts on a line of its
+// own unless the cursor has left the prompt's line. A terminal does not
+// tell where its cursor is, but only the prompt and the echo of the typing
+// move it: input from a file or a pipe is not echoed, and typing from the
+// terminal ends the line only where the person ended it (main tells).
+static bool message_needs_a_line_of_its_own(bool typing_ended_the_line)
+{
+    return isatty(STDOUT_FILENO) && isatty(STDERR_FILENO) &&
+           !(isatty(STDIN_FILENO) && typing_ended_the_line);
 }
 
 static void prepare_the_console() {}
@@ -302,10 +328,21 @@ int main()
     prepare_the_console();
     take_the_users_language_for_reasons();
 
+    // Whether the person's typing, as a terminal echoes it, has ended the
+    // line of the last prompt, where the reading of the sizes has stopped.
+    // A terminal hands over its input a line at a time: the rest of the line
+    // on which n was typed, up to its line end, was shown before m's prompt,
+    // and the line that holds an unread character has been ended by Enter,
+    // or by Ctrl-D, which cannot be told apart; Enter is taken.
+    bool typing_ended_the_line = false;
+    bool line_of_n_unread = false;  // its line end is still ahead
+
     // The text and its line end go out in one write, so that the lines of
     // runs sharing one standard error never run into each other.
-    auto fail = [](const std::string& message) {
+    auto fail = [&](const std::string& message) {
         std::string line = "legnagyobb: " + message + "\n";
+        if (message_needs_a_line_of_its_own(typing_ended_the_line))
+            line.insert(0, "\n");
         if (!write_message_to_console(line))
             std::cerr << line;
         return 1;
@@ -342,7 +379,14 @@ int main()
             if (read != "\xEF\xBB\xBF")
                 return "nem egész szám" + accepted;
         }
-        std::cin >> std::ws;
+        // White space is skipped as std::ws does, noting the line ends.
+        typing_ended_the_line = false;
+        for (int c;
+             (c = std::cin.peek()) != EOF && std::isspace(static_cast<char>(c), std::cin.getloc());
+             std::cin.get()) {
+            typing_ended_the_line = c == '\n' && !line_of_n_unread;
+            line_of_n_unread = line_of_n_unread && c != '\n';
+        }
         if (std::ferror(stdin))
             return unreadable();
         if (std::cin.eof())
@@ -350,6 +394,9 @@ int main()
         std::cin >> size;
         if (std::ferror(stdin))
             return unreadable();
+        // Stopped at an unread character, or at the end of input after some.
+        typing_ended_the_line = !std::cin.eof() && !line_of_n_unread;
+        line_of_n_unread = !std::cin.eof();
         // On overflow the stream fails and holds the nearest limit.
         if (std::cin.fail() && size == INT_MAX)
             return "nagyobb, mint 2147483647" + accepted;

@@ -1,7 +1,9 @@
 // How messages reach standard error: each a whole line, even when many
-// runs share one standard error.
+// runs share one standard error, and at a terminal on a line of its own.
 
 #include "child.hpp"
+#include "screen.hpp"
+#include "expect.hpp"
 #include "target.hpp"
 
 #include <gtest/gtest.h>
@@ -18,8 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "expect.hpp"
-
 namespace {
 
 // Bad inputs that are rejected as soon as they are read, with no end of
@@ -29,10 +29,15 @@ struct Bad {
     std::string message;
 };
 
+const std::string n_not_whole =
+    "az n értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
+const std::string m_not_whole =
+    "az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
+
 const std::vector<Bad> bad_inputs = {
-    {"abc", "az n értéke nem egész szám; 1 és 2147483647 közötti egész szám kell"},
+    {"abc", n_not_whole},
     {"0\n", "az n értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám kell"},
-    {"5 x", "az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell"},
+    {"5 x", m_not_whole},
     {"5 99999999999\n",
      "az m értéke nagyobb, mint 2147483647; 1 és 2147483647 közötti egész szám kell"},
 };
@@ -125,5 +130,129 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SharedStandardError,
                          ::testing::Values(SharedError{"Pipe", false},
                                            SharedError{"FileOpenedForAppending", true}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// At a terminal, a message that follows a prompt starts on a line of its
+// own, whether the cursor still stands on the prompt's line or after what
+// was typed there; where the typing has ended the line, no empty line comes
+// between. Ctrl-D hands over the line typed so far, or on an empty line
+// ends the input.
+struct Step {
+    std::string wait_for;  // the screen shows this first
+    std::string keys;      // typed and ended by Enter if it ends in "\n", else a key
+};
+
+struct AtTheScreen {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> screen;  // the lines that the screen shows at the end
+    bool ctrl_d;                      // uses Ctrl-D, which a Windows console does not know
+};
+
+void PrintTo(const AtTheScreen& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class MessageAtTheScreen : public ::testing::TestWithParam<AtTheScreen> {};
+
+// The screen's lines without the blanks that end them: a prompt's own blank
+// stays on a terminal's line, and Wine's console moves past it instead.
+std::vector<std::string> trimmed(std::vector<std::string> lines)
+{
+    for (std::string& line : lines)
+        line.erase(line.find_last_not_of(' ') + 1);
+    return lines;
+}
+
+TEST_P(MessageAtTheScreen, StartsOnALineOfItsOwn)
+{
+    const AtTheScreen& row = GetParam();
+    SKIP_ON(target().windows && row.ctrl_d,
+            "a Windows console ends its input by Ctrl-Z and Enter, whose echo ends the line");
+    Screen terminal;
+    for (const Step& step : row.steps) {
+        terminal.wait_for(step.wait_for);
+        if (step.keys.ends_with("\n"))
+            terminal.type_line(step.keys.substr(0, step.keys.size() - 1));
+        else
+            terminal.press(step.keys);
+    }
+    std::vector<std::string> expected = row.screen;
+    std::vector<std::string> screen = terminal.wait_for(expected.back());
+    if (target().windows) {  // the console is the program's own: it waits for a key
+        expected.push_back("");
+        expected.push_back(pause_line);
+        screen = terminal.wait_for(pause_line);
+        terminal.press_a_key();
+    }
+    EXPECT_EQ(terminal.wait_for_exit(), 1);
+    if (!target().windows)
+        screen = terminal.lines();
+    EXPECT_EQ(trimmed(screen), expected);
+}
+
+const std::string n_missing =
+    "legnagyobb: az n értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám "
+    "kell";
+const std::string m_missing =
+    "legnagyobb: az m értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám "
+    "kell";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, MessageAtTheScreen,
+    ::testing::Values(
+        AtTheScreen{"CtrlDAtTheFirstPrompt", {{"n= ?", "C-d"}}, {"n= ?", n_missing}, true},
+        AtTheScreen{"CtrlDAtTheSecondPrompt",
+                    {{"n= ?", "4\n"}, {"m= ?", "C-d"}},
+                    {"n= ? 4", "m= ?", m_missing},
+                    true},
+        AtTheScreen{"CtrlDOnAnEmptyLineAfterTheSecondPrompt",
+                    {{"n= ?", "4\n"}, {"m= ?", "\n"}, {"m= ?", "C-d"}},
+                    {"n= ? 4", "m= ?", m_missing},
+                    true},
+        AtTheScreen{"DigitsHandedOverByCtrlD",
+                    {{"n= ?", "4\n"}, {"m= ?", "0"}, {"m= ? 0", "C-d"}, {"m= ? 0", "C-d"}},
+                    {"n= ? 4",
+                     "m= ? 0",
+                     "legnagyobb: az m értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám "
+                     "kell"},
+                    true},
+        AtTheScreen{"RejectedNEndedByEnter",
+                    {{"n= ?", "abc\n"}},
+                    {"n= ? abc", "legnagyobb: " + n_not_whole},
+                    false},
+        // The line of n was shown before m's prompt: the cursor stands after it.
+        AtTheScreen{"RejectedMOnTheLineOfN",
+                    {{"n= ?", "4 abc\n"}},
+                    {"n= ? 4 abc", "m= ?", "legnagyobb: " + m_not_whole},
+                    false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Input from a pipe is not echoed: the cursor stands after the prompt.
+TEST(MessageAtTheScreen, AfterInputFromAPipeStartsOnALineOfItsOwn)
+{
+    std::string line = "printf abc | ";
+    for (const std::string& word : target().command)
+        line += "'" + word + "' ";
+    Screen terminal({"/bin/sh", "-c", line});
+    terminal.wait_for(n_not_whole);
+    EXPECT_EQ(terminal.wait_for_exit(), 1);
+    EXPECT_EQ(trimmed(terminal.lines()),
+              (std::vector<std::string>{"n= ?", "legnagyobb: " + n_not_whole}));
+}
+
+// Into a pipe the message stays as it is, and standard output's bytes
+// never change, even when standard input and output are a terminal.
+TEST(MessageAtATerminal, IntoAPipeHasNoLineEndBeforeIt)
+{
+    SKIP_ON_WINDOWS("Wine's console draws with escape sequences; the screen tests read it");
+    Child child(Options{.terminal = true, .stderr_to_pipe = true});
+    child.read_until("n= ? ");
+    child.type("\x04");
+    Outcome outcome = child.finish();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "n= ? ");
+    EXPECT_TRUE(message_is(outcome, n_missing.substr(std::string("legnagyobb: ").size())));
+}
 
 }  // namespace

@@ -83,6 +83,12 @@ void Screen::press_a_key()
     tmux({"send-keys", "Space"});
 }
 
+void Screen::press(const std::string& key)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // as type_line
+    tmux({"send-keys", key});
+}
+
 void Screen::press_a_key_if_asked()
 {
     if (!target().windows)

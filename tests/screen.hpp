@@ -25,6 +25,7 @@ public:
 
     void type_line(const std::string& text);  // the text, then Enter
     void press_a_key();                       // one key, as for a pause
+    void press(const std::string& key);       // a key by tmux's name: "C-d"
     // On Windows, where the program waits for a key at its exit, waits for
     // its pause line and presses one.
     void press_a_key_if_asked();
