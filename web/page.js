@@ -12,8 +12,9 @@
 (function () {
   'use strict';
 
-  // Characters that the screen shows of a run's start, and of its end once
-  // the run is longer than both.
+  // Bytes that the screen shows of a run's start, and of its end once the
+  // run is longer than both: a phone's screen holds about a thousand
+  // characters, and each drawing lays out all that is shown.
   var SHOWN_START = 20000;
   var SHOWN_END = 20000;
   // The program runs this long at most before the page gets its turn to
@@ -239,9 +240,7 @@
     var read = run.waitingRead;
     run.waitingRead = null;
     var size = run.pending.reduce(function (sum, part) { return sum + part.length; }, 0);
-    var bytes = new Uint8Array(size);
-    var at = 0;
-    run.pending.forEach(function (part) { bytes.set(part, at); at += part.length; });
+    var bytes = joined(run.pending, size);
     run.pending = [];
     if (size === 0)
       run.inputEnded = false;   // the end of input is read once, as at a terminal
