@@ -88,6 +88,8 @@ async function assertShowsSession(page, n, m, seconds, before = '') {
   assertForASecond(shown, seconds, (s) => before + session(n, m, s), 'the screen');
 }
 
+// Ctrl-D at n's prompt: the page is a terminal to the program, so the
+// message starts on a line of its own, as the prompt's line was not ended.
 const nMissing = 'legnagyobb: az n értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell';
 
 // Ways in which a keyboard hands text to the page. A phone's keyboard sends
@@ -261,7 +263,7 @@ const cases = {
   async CtrlDEndsTheInput(page) {
     await page.type('Control+D');
     assert.equal(await page.exitStatus(), 1);
-    assert.deepEqual(await page.lines(), ['n= ? ' + nMissing]);
+    assert.deepEqual(await page.lines(), ['n= ? ', nMissing]);
   },
   async NoMemoryIsTheProgramsMessage(page) {
     // The largest n whose bytes a 32-bit size can count: 2 GiB of values,
@@ -286,7 +288,7 @@ const cases = {
     await page.waitForRun();
     await page.type('Control+D');
     assert.equal(await page.exitStatus(), 1);
-    assert.deepEqual(await page.lines(), [...both.split('\n'), 'n= ? ' + nMissing]);
+    assert.deepEqual(await page.lines(), [...both.split('\n'), 'n= ? ', nMissing]);
   },
   // The lists of a long run are longer than the screen shows: it says so at
   // the cut, and the saved file holds the whole session, byte for byte.
@@ -309,7 +311,7 @@ const cases = {
     const seconds = await run(page, 2000, 3000);
     await page.click('Másolás');
     await page.page.waitForFunction(() => document.querySelector('[aria-live]:not(#status)').textContent.includes('vágólapra'));
-    assertForASecond(await page.clipboard(), seconds, (s) => `n= ? ${nMissing}\n${session(2000, 3000, s)}`, 'the clipboard');
+    assertForASecond(await page.clipboard(), seconds, (s) => `n= ? \n${nMissing}\n${session(2000, 3000, s)}`, 'the clipboard');
   },
   async TenMillionEnds(page) {
     const seconds = await run(page, 10000000, 10000000);
