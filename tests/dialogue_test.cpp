@@ -204,9 +204,9 @@ TEST_P(RedirectedStream, MakesTheRunEndByItselfWithNoPause)
     line += (input_redirected ? "<'" : ">'") + file + "'";
     Screen terminal({"/bin/sh", "-c", line}, screen_clock());
     std::string output;  // what the file holds, when output goes there
-    // Waits until the file holds `text`, or 30 seconds have passed.
-    auto wait_for_output = [&](const std::string& text) {
-        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // Waits until the file holds `text`, or `seconds` have passed.
+    auto wait_for_output = [&](const std::string& text, int seconds) {
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (output.find(text) == std::string::npos &&
                std::chrono::steady_clock::now() < give_up) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -217,11 +217,16 @@ TEST_P(RedirectedStream, MakesTheRunEndByItselfWithNoPause)
     if (input_redirected) {
         terminal.wait_for("a legnagyobb elem");
     } else {
-        // Typed once the program waits for it: keys that come sooner can be
-        // lost while Wine's console starts.
-        wait_for_output("n= ? ");
-        terminal.type_line("4 3");
-        wait_for_output("a legnagyobb elem");
+        // Keys typed while Wine's console starts can be lost, even once the
+        // first prompt is in the file: the sizes are typed again until the
+        // result is there. Only then could a pause begin, so no key typed
+        // here answers one.
+        wait_for_output("n= ? ", 30);
+        for (int tries = 0; tries < 10 && output.find("a legnagyobb elem") == std::string::npos;
+             tries++) {
+            terminal.type_line("4 3");
+            wait_for_output("a legnagyobb elem", 3);
+        }
     }
     std::this_thread::sleep_for(time_to_end);
     bool ended = terminal.ended();
