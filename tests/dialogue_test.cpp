@@ -164,7 +164,13 @@ TEST(Dialogue, StartedFromAShellTheRunEndsByItself)
 {
     std::vector<std::string> command;
     if (target().windows) {
-        command = {target().command.front(), "cmd", "/c", windows_path(target().command.back())};
+        // cmd by its Windows path, so that the console has two processes,
+        // cmd and the program, as from a Windows shell; "wine cmd" would add
+        // Wine's start.exe as a third.
+        command = {target().command.front(),
+                   "C:\\windows\\system32\\cmd.exe",
+                   "/c",
+                   windows_path(target().command.back())};
     } else {
         std::string line;
         for (const std::string& word : target().command)
@@ -173,15 +179,21 @@ TEST(Dialogue, StartedFromAShellTheRunEndsByItself)
     }
     std::vector<std::string> screen;
     int status = -1;
+    bool ended_by_itself = false;
     std::time_t seed = 0;
     for (int tries = 0; tries < 10 && !seed; tries++) {
         Screen terminal(command, screen_clock());
         seed = answer_at_the_screen(terminal, "3", "a legnagyobb elem");
+        std::this_thread::sleep_for(time_to_end);
+        ended_by_itself = terminal.ended();
+        if (!ended_by_itself)
+            terminal.press_a_key();
         status = terminal.wait_for_exit();
         screen = terminal.lines();
     }
     ASSERT_NE(seed, 0) << "no run read m and wrote its lists within one second";
     Lists lists = expected_lists(4, 3, static_cast<unsigned>(seed));
+    EXPECT_TRUE(ended_by_itself) << "the program waited for a key";
     EXPECT_EQ(status, 0);
     ASSERT_FALSE(screen.empty());
     EXPECT_EQ(screen.back(), lists.result);
