@@ -9,6 +9,7 @@
 #include <climits>
 #include <clocale>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -163,165 +164,71 @@ static void take_the_users_language_for_reasons()
 }
 #endif
 
-// The texts of the lists, made at compile time. A value of x is one of 200
-// numbers and a position a run of decimal digit groups, so writing either
-// is a few fixed-size copies from these tables instead of a conversion.
-// Gains below are instructions at n = m = 10^6 (valgrind --tool=callgrind,
-// g++ -O3), of 152.9 M in all, against the same program without the device.
+// The lists' speed devices. Each gain is in instructions at n = m = 10^6
+// against the same program without the device, of 152.6 M in all:
+//   echo 1000000 1000000 | valgrind --tool=callgrind build/legnagyobb >/dev/null
+// (the release build, g++ 12), or in wall time where the instructions do
+// not tell.
 
-// Bytes of a value's slot: its text with its comma, left-aligned, and in the
-// last byte the text's length.
+// The lists may be gigabytes long, so they are formatted in this block and
+// written a block at a time: 970 M fewer than a stream insertion per value.
+// It is static, so that a small stack runs the program too.
+static char block[1 << 20];
+
+// How many bytes of the block each write takes, for the standard output
+// that the program has; a pipe is enlarged to hold them.
+static std::size_t bytes_per_write();
+// Writes the bytes to standard output; false, with errno set, at the first
+// write that fails.
+static bool write_out(const char* data, std::size_t size);
+// a mod n by multiplies, exact for every 32-bit a and n.
+constexpr std::uint32_t remainder_by(std::uint32_t a, std::uint32_t n);
+// a / 10^4, exact for every 32-bit a.
+constexpr std::uint32_t by_ten_thousand(std::uint32_t a);
+
+// The texts come from two tables, proved entry by entry at the end of the
+// file.
+
+// value_text[r]: the value r - 100 ("-100," to "99,") left-aligned in 8
+// bytes, its length in the last. One 8-byte copy per value: 12.9 M fewer
+// than std::to_chars.
 constexpr int value_room = 8;
-
-// value_text[r]: the value r - 100 ("-100," to "99,") in its slot. One
-// 8-byte copy and one add per value: 11.9 M fewer than std::to_chars.
 constexpr auto value_text = [] {
     std::array<std::array<char, value_room>, 200> text{};
     for (int r = 0; r < 200; r++) {
-        int value = r - 100, length = 0;
-        if (value < 0)
+        int magnitude = r < 100 ? 100 - r : r - 100, length = 0;
+        if (r < 100)
             text[r][length++] = '-';
-        int magnitude = value < 0 ? -value : value;
-        if (magnitude >= 100)
-            text[r][length++] = '1';
-        if (magnitude >= 10)
-            text[r][length++] = static_cast<char>('0' + magnitude / 10 % 10);
-        text[r][length++] = static_cast<char>('0' + magnitude % 10);
+        for (int power = 100; power >= 1; power /= 10)
+            if (magnitude >= power || power == 1)
+                text[r][length++] = static_cast<char>('0' + magnitude / power % 10);
         text[r][length++] = ',';
         text[r][value_room - 1] = static_cast<char>(length);
     }
     return text;
 }();
 
-// full_group[k]: k as exactly four digits, "0000" to "9999".
-constexpr auto full_group = [] {
-    std::array<std::array<char, 4>, 10000> text{};
-    for (unsigned k = 0; k < 10000; k++)
-        for (unsigned d = 0, rest = k; d < 4; d++, rest /= 10)
-            text[k][3 - d] = static_cast<char>('0' + rest % 10);
+// digit_groups[5 * k] on: k from 0 to 9999 as four digits, then the count
+// of its digits without leading zeros ("0000" and 1 to "9999" and 4). A
+// position is one to three groups, one 4-byte copy each, the first less its
+// leading zeros: 48.1 M fewer than std::to_chars.
+constexpr int group_room = 5;
+constexpr auto digit_groups = [] {
+    std::array<char, 10000 * group_room> text{};
+    char* at = text.data();  // quicker to evaluate than text[i]
+    for (char a = '0'; a <= '9'; a++)
+        for (char b = '0'; b <= '9'; b++)
+            for (char c = '0'; c <= '9'; c++)
+                for (char d = '0'; d <= '9'; d++, at += group_room) {
+                    at[0] = a, at[1] = b, at[2] = c, at[3] = d;
+                    at[4] = a > '0' ? 4 : b > '0' ? 3 : c > '0' ? 2 : 1;
+                }
     return text;
 }();
 
-// leading_length[k]: the number of digits of k, 1 to 4.
-constexpr auto leading_length = [] {
-    std::array<unsigned char, 10000> length{};
-    for (unsigned k = 0; k < 10000; k++)
-        length[k] = k < 10 ? 1 : k < 100 ? 2 : k < 1000 ? 3 : 4;
-    return length;
-}();
-
-// leading_group[k]: k without leading zeros, left-aligned in four bytes.
-constexpr auto leading_group = [] {
-    std::array<std::array<char, 4>, 10000> text{};
-    for (unsigned k = 0; k < 10000; k++) {
-        // Digits written from the last, with few steps per digit: clang
-        // bounds the steps of a compile-time evaluation.
-        unsigned length = leading_length[k];
-        for (unsigned rest = k; length > 0; rest /= 10)
-            text[k][--length] = static_cast<char>('0' + rest % 10);
-    }
-    return text;
-}();
-
-// Bytes that one position and its comma may take: the digits of the largest
-// int, since a position is below n.
-constexpr int position_room = [] {
-    int digits = 1;
-    for (int rest = std::numeric_limits<int>::max(); rest >= 10; rest /= 10)
-        digits++;
-    return digits + 1;
-}();
-
-// Checked at compile time, each entry against its decimal text worked out
-// in another way: from the most significant digit, by powers of ten.
-constexpr std::array<char, 5> decimal(int value)
-{
-    std::array<char, 5> text{};  // at most "-100" or "9999", zero-padded
-    int length = 0;
-    if (value < 0)
-        text[length++] = '-';
-    int magnitude = value < 0 ? -value : value;
-    bool started = false;
-    for (int power = 1000; power >= 1; power /= 10) {
-        int digit = magnitude / power % 10;
-        if (digit != 0 || started || power == 1) {
-            text[length++] = static_cast<char>('0' + digit);
-            started = true;
-        }
-    }
-    return text;
-}
-
-constexpr int decimal_length(int value)
-{
-    int length = 0;
-    for (char c : decimal(value))
-        length += c != '\0';
-    return length;
-}
-
-constexpr bool every_value_is_its_decimal_text()
-{
-    for (int r = 0; r < 200; r++) {
-        std::array<char, 5> text = decimal(r - 100);
-        int length = decimal_length(r - 100);
-        if (value_text[r][value_room - 1] != length + 1 || value_text[r][length] != ',')
-            return false;
-        for (int c = 0; c < length; c++)
-            if (value_text[r][c] != text[c])
-                return false;
-    }
-    return true;
-}
-
-// Groups from `first` up to `last`: one range would take clang past its
-// limit on the steps of one compile-time evaluation.
-constexpr bool every_group_is_its_decimal_text(int first, int last)
-{
-    for (int k = first; k < last; k++) {
-        std::array<char, 5> text = decimal(k);
-        int length = decimal_length(k);
-        if (leading_length[k] != length)
-            return false;
-        for (int c = 0; c < 4; c++) {
-            if (leading_group[k][c] != (c < length ? text[c] : '\0'))
-                return false;
-            if (full_group[k][c] != (c < 4 - length ? '0' : text[c - (4 - length)]))
-                return false;
-        }
-    }
-    return true;
-}
-
-static_assert(every_value_is_its_decimal_text());
-static_assert(every_group_is_its_decimal_text(0, 2000));
-static_assert(every_group_is_its_decimal_text(2000, 4000));
-static_assert(every_group_is_its_decimal_text(4000, 6000));
-static_assert(every_group_is_its_decimal_text(6000, 8000));
-static_assert(every_group_is_its_decimal_text(8000, 10000));
-// The edges, spelled out.
-static_assert(std::string_view(value_text[0].data(), 5) == "-100," && value_text[0][7] == 5);
-static_assert(std::string_view(value_text[99].data(), 3) == "-1," && value_text[99][7] == 3);
-static_assert(std::string_view(value_text[100].data(), 2) == "0," && value_text[100][7] == 2);
-static_assert(std::string_view(value_text[109].data(), 2) == "9," && value_text[109][7] == 2);
-static_assert(std::string_view(value_text[110].data(), 3) == "10," && value_text[110][7] == 3);
-static_assert(std::string_view(value_text[199].data(), 3) == "99," && value_text[199][7] == 3);
-static_assert(std::string_view(full_group[0].data(), 4) == "0000");
-static_assert(std::string_view(full_group[7].data(), 4) == "0007");
-static_assert(std::string_view(full_group[9999].data(), 4) == "9999");
-static_assert(leading_group[0][0] == '0' && leading_length[0] == 1);
-static_assert(leading_group[9][0] == '9' && leading_length[9] == 1);
-static_assert(std::string_view(leading_group[10].data(), 2) == "10" && leading_length[10] == 2);
-static_assert(std::string_view(leading_group[999].data(), 3) == "999" && leading_length[999] == 3);
-static_assert(std::string_view(leading_group[1000].data(), 4) == "1000" &&
-              leading_length[1000] == 4);
-static_assert(std::string_view(leading_group[9999].data(), 4) == "9999" &&
-              leading_length[9999] == 4);
-// A slot holds the longest value text, "-100,", before its length byte; a
-// position's room holds the longest, "2147483646,", as a leading group and
-// two full groups with a comma.
-static_assert(decimal_length(-100) + 1 < value_room);
-static_assert(position_room == 11 && position_room == 2 + 4 + 4 + 1);
+// Bytes that a position and its comma may take: a position is below n, so
+// it has at most the ten digits of 2147483647.
+constexpr int position_room = 11;
 
 int main()
 {
@@ -447,42 +354,41 @@ int main()
     // 3. One seed, the time just after the sizes were read.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
-    // The lists may be gigabytes long. They are formatted into a block that
-    // goes to the stream whenever it runs low (977 M fewer than a stream
-    // insertion per value), and each block is checked as it goes, so that
-    // output that cannot be written stops the run at once. The write
-    // position `put` is only ever passed by value, so that it stays in a
-    // register across the calls of rand() (2.0 M fewer than capturing it).
-    char block[1 << 16];
-    char* const block_end = block + sizeof block;
-    auto spill = [&block](const char* filled) {
-        std::cout.write(block, filled - block);
-        return bool(std::cout.flush());
+    // 4. and 5. The lists, written a block at a time. Each write is checked
+    // as it goes, so that output that cannot be written stops the run at
+    // once.
+    char* const block_end = block + bytes_per_write() - 2;  // room kept for ")\n"
+    auto spill = [](const char* filled) {
+        return write_out(block, static_cast<std::size_t>(filled - block));
     };
-    // A position is a leading group of one to four digits, then zero, one
-    // or two groups of exactly four: at most three 4-byte copies, chosen by
-    // two comparisons (49.1 M fewer than std::to_chars).
-    auto write_position = [](char* at, std::size_t position) {
-        std::size_t lead = position, middle = 0, low = 0;
+    // Writes a position and its comma at `at`, and returns their end: a
+    // leading group of one to four digits, then zero, one or two groups of
+    // exactly four, each one 4-byte copy. The leading group's copy starts at
+    // its first digit that is no leading zero; what it takes beyond the
+    // group, the groups and the comma that follow cover.
+    auto write_position = [](char* at, std::uint32_t position) {
+        std::uint32_t lead = position, middle = 0, low = 0;
         int groups = 0;
-        if (position >= 100'000'000) {
-            lead = position / 100'000'000;
-            middle = position / 10'000 % 10'000;
-            low = position % 10'000;
-            groups = 2;
-        } else if (position >= 10'000) {
-            lead = position / 10'000;
-            low = position % 10'000;
+        if (position >= 10'000) {
+            lead = by_ten_thousand(position);
+            low = position - lead * 10'000;
             groups = 1;
         }
-        std::memcpy(at, leading_group[lead].data(), 4);
-        at += leading_length[lead];
+        if (lead >= 10'000) {
+            middle = lead;
+            lead = by_ten_thousand(middle);
+            middle -= lead * 10'000;
+            groups = 2;
+        }
+        const char* slot = &digit_groups[group_room * lead];
+        std::memcpy(at, slot + 4 - slot[4], 4);
+        at += slot[4];
         if (groups == 2) {
-            std::memcpy(at, full_group[middle].data(), 4);
+            std::memcpy(at, &digit_groups[group_room * middle], 4);
             at += 4;
         }
         if (groups >= 1) {
-            std::memcpy(at, full_group[low].data(), 4);
+            std::memcpy(at, &digit_groups[group_room * low], 4);
             at += 4;
         }
         *at = ',';
@@ -490,12 +396,11 @@ int main()
     };
 
     // 4. x, written as the X list.
-    char* put = block;
-    std::cout << "X= (";
+    char* put = std::copy_n("X= (", 4, block);
     for (int j = 0; j < n;) {
         // The room is checked once per chunk of values that surely fit, not
-        // once per value (10.0 M fewer, with the same for positions); the
-        // block is spilled once fewer than 64 fit.
+        // once per value (11.0 M fewer, with the same for positions); the
+        // block is written once fewer than 64 fit.
         if (block_end - put < 64 * value_room) {
             if (!spill(put))
                 return write_failed();
@@ -504,23 +409,18 @@ int main()
         int chunk_end =
             j + static_cast<int>(std::min<std::ptrdiff_t>(n - j, (block_end - put) / value_room));
         for (; j < chunk_end; j++) {
-            // rand() is never negative: an unsigned remainder needs no sign
-            // fix-up (3.0 M fewer, with the same for positions).
-            unsigned r = static_cast<unsigned>(std::rand()) % 200;
+            std::uint32_t r = remainder_by(static_cast<std::uint32_t>(std::rand()), 200);
             x[j] = static_cast<int>(r) - 100;
             std::memcpy(put, value_text[r].data(), value_room);
             put += value_text[r][value_room - 1];
         }
     }
-    if (!spill(put))
-        return write_failed();
-    put = block;
-    if (!(std::cout << ")\n" << std::flush))
+    if (!spill(std::copy_n(")\n", 2, put)))
         return write_failed();
 
     // 5. y, written as the Y list, in the same way.
-    std::cout << "Y= (";
-    const unsigned size_of_x = static_cast<unsigned>(n);
+    put = std::copy_n("Y= (", 4, block);
+    const std::uint32_t size_of_x = static_cast<std::uint32_t>(n);
     for (int j = 0; j < m;) {
         if (block_end - put < 64 * position_room) {
             if (!spill(put))
@@ -530,14 +430,12 @@ int main()
         int chunk_end = j + static_cast<int>(
                                 std::min<std::ptrdiff_t>(m - j, (block_end - put) / position_room));
         for (; j < chunk_end; j++) {
-            unsigned position = static_cast<unsigned>(std::rand()) % size_of_x;
+            std::uint32_t position = static_cast<std::uint32_t>(std::rand()) % size_of_x;
             y[j] = static_cast<int>(position);
             put = write_position(put, position);
         }
     }
-    if (!spill(put))
-        return write_failed();
-    if (!(std::cout << ")\n" << std::flush))
+    if (!spill(std::copy_n(")\n", 2, put)))
         return write_failed();
 
     // 6. The selection. Only a strictly greater value replaces max, so ind
@@ -558,3 +456,160 @@ int main()
         return write_failed();
     return 0;
 }
+
+// The way out, the platform's own part.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__) && __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// How much of the block each write takes. A pipe holds 64 KiB, and its
+// writer sleeps each time it fills it until the reader has drained it. So
+// the pipe is enlarged to the block's size where the system allows it
+// (Linux; a refusal changes nothing else), and each write is as large as
+// the pipe: 0.93 of the wall time of 64 KiB writes into `| cat` at
+// n = m = 10^7 and 10^8 (medians of 15 and 7 side-by-side pairs, +-10 %,
+// bench/measure --pipe). Elsewhere 64 KiB measured as fast as 1 MiB.
+static std::size_t bytes_per_write()
+{
+    std::size_t bytes = 1 << 16;
+#ifdef F_SETPIPE_SZ
+    struct stat status {};
+    if (fstat(STDOUT_FILENO, &status) == 0 && S_ISFIFO(status.st_mode)) {
+        if (fcntl(STDOUT_FILENO, F_GETPIPE_SZ) < int{sizeof block})
+            fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int{sizeof block});
+        int pipe_size = fcntl(STDOUT_FILENO, F_GETPIPE_SZ);
+        if (pipe_size > 0)
+            bytes = std::min(static_cast<std::size_t>(pipe_size), sizeof block);
+    }
+#endif
+    return bytes;
+}
+
+// Writes the bytes to standard output, through short and interrupted
+// writes. False, with errno set, at the first write that fails.
+static bool write_out(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t written = write(STDOUT_FILENO, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = ENOSPC;  // nothing taken and no reason given, as coreutils reads it
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+#else
+static std::size_t bytes_per_write()
+{
+    return 1 << 16;
+}
+
+// Through the C++ stream, which turns each line end into the platform's.
+static bool write_out(const char* data, std::size_t size)
+{
+    std::cout.write(data, static_cast<std::streamsize>(size));
+    return bool(std::cout.flush());
+}
+#endif
+
+// a mod n without the processor's division: with M = 2^64 / n rounded up,
+// a mod n is the high half of (M * a mod 2^64) * n, exact for every 32-bit
+// a and n (Lemire, Kaser and Kurz, "Faster remainder by direct
+// computation", 2019); for n = 1, M wraps to 0, and so does the remainder,
+// rightly. For the 200 of the values M is a constant: 2.0 M fewer than the
+// compiler's own % 200. A draw's remainder by n keeps the division: there
+// the reciprocal, worked out once, counted 3.0 M more and measured no
+// faster (processor time 0.994 of the division's at n = m = 10^8, median of
+// 7 pairs, +-4 %, perf stat -e task-clock). Where there is no 128-bit
+// multiply (32-bit ARM, MSVC; WebAssembly calls a routine for it), the
+// plain remainder.
+constexpr std::uint32_t remainder_by(std::uint32_t a, std::uint32_t n)
+{
+#if defined(__SIZEOF_INT128__) && !defined(__EMSCRIPTEN__)
+    __extension__ using wide = unsigned __int128;
+    std::uint64_t reciprocal = ~std::uint64_t{0} / n + 1;
+    return static_cast<std::uint32_t>(wide{reciprocal * a} * n >> 64);
+#else
+    return a % n;
+#endif
+}
+
+// a / 10^4 by a multiply, exact for every 32-bit a: 2.0 M fewer than the
+// division that g++ 12 emits for a / 10'000 in the position's writer.
+constexpr std::uint32_t by_ten_thousand(std::uint32_t a)
+{
+    return static_cast<std::uint32_t>(a * std::uint64_t{3518437209} >> 45);
+}
+
+// Proofs, at compile time, of the tables and the arithmetic above.
+
+// Each value's slot read back: its sign and digits, with no leading zero,
+// give r - 100, a comma follows them, and the last byte counts them with it.
+constexpr bool every_value_text_reads_back()
+{
+    for (int r = 0; r < 200; r++) {
+        const auto& slot = value_text[r];
+        int first = slot[0] == '-', at = first, magnitude = 0;
+        while (at < value_room - 1 && slot[at] >= '0' && slot[at] <= '9')
+            magnitude = magnitude * 10 + (slot[at++] - '0');
+        bool leading_zero = at - first > 1 && slot[first] == '0';
+        if ((first ? -magnitude : magnitude) != r - 100 || leading_zero || slot[at] != ',' ||
+            slot[value_room - 1] != at + 1)
+            return false;
+    }
+    return true;
+}
+static_assert(every_value_text_reads_back());
+static_assert(std::string_view(value_text[0].data(), 5) == "-100," && value_text[0][7] == 5);
+static_assert(std::string_view(value_text[100].data(), 2) == "0," && value_text[100][7] == 2);
+static_assert(std::string_view(value_text[199].data(), 3) == "99," && value_text[199][7] == 3);
+static_assert(value_text[0][7] < value_room);  // the longest text leaves the length its byte
+
+// Each group's slot read back gives k, and its count is k's number of
+// digits.
+constexpr bool every_group_reads_back()
+{
+    for (int k = 0; k < 10000; k++) {
+        const char* slot = digit_groups.data() + group_room * k;
+        int value = ((slot[0] * 10 + slot[1]) * 10 + slot[2]) * 10 + slot[3] - '0' * 1111;
+        if (value != k || slot[4] != (k < 10 ? 1 : k < 100 ? 2 : k < 1000 ? 3 : 4))
+            return false;
+    }
+    return true;
+}
+static_assert(every_group_reads_back());
+static_assert(std::string_view(&digit_groups[0], 5) == "0000\1");
+static_assert(std::string_view(&digit_groups[group_room * 9], 5) == "0009\1");
+static_assert(std::string_view(&digit_groups[group_room * 10], 5) == "0010\2");
+static_assert(std::string_view(&digit_groups[group_room * 9999], 5) == "9999\4");
+// The longest position, ten digits, is a leading group of two and two full
+// groups: four bytes copied for the first, then 4 + 4 and the comma.
+static_assert(position_room == 2 + 4 + 4 + 1);
+
+// The remainder and the quotient against the processor's own, at the edges
+// of a and on a sample of other a, for sizes n at the edges of a group, of
+// Windows' generator (32767) and of int.
+constexpr bool remainders_are_exact(std::uint32_t n)
+{
+    std::uint32_t a = 0x9E3779B9u;
+    for (std::uint32_t edge : {0u, 1u, n - 1, n, 0x7FFFFFFFu, 0xFFFFFFFFu})
+        if (remainder_by(edge, n) != edge % n || by_ten_thousand(edge) != edge / 10'000)
+            return false;
+    for (int k = 0; k < 1000; k++) {
+        a = a * 1664525u + 1013904223u;  // every 32-bit a is reachable
+        if (remainder_by(a, n) != a % n || by_ten_thousand(a) != a / 10'000)
+            return false;
+    }
+    return true;
+}
+static_assert(remainders_are_exact(1) && remainders_are_exact(2) && remainders_are_exact(3) &&
+              remainders_are_exact(7) && remainders_are_exact(200) && remainders_are_exact(10'000));
+static_assert(remainders_are_exact(32'767) && remainders_are_exact(32'768) &&
+              remainders_are_exact(100'000'007) && remainders_are_exact(0x7FFFFFFFu));
+static_assert(by_ten_thousand(9'999) == 0 && by_ten_thousand(10'000) == 1 &&
+              by_ten_thousand(99'999'999) == 9'999 && by_ten_thousand(100'000'000) == 10'000);

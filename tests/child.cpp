@@ -43,6 +43,10 @@ const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
         rlimit limit{options.cpu_seconds, options.cpu_seconds};
         setrlimit(RLIMIT_CPU, &limit);
     }
+    if (options.stack_size) {
+        rlimit limit{options.stack_size, options.stack_size};
+        setrlimit(RLIMIT_STACK, &limit);
+    }
     signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
     signal(SIGHUP, options.sighup_ignored ? SIG_IGN : SIG_DFL);
     if (options.stderr_fd >= 0)

@@ -33,6 +33,7 @@ struct Options {
     rlim_t address_space = 0;            // RLIMIT_AS in bytes; 0 leaves it alone
     rlim_t file_size = 0;                // RLIMIT_FSIZE in bytes, SIGXFSZ ignored
     rlim_t cpu_seconds = 0;              // RLIMIT_CPU; 0 leaves it alone
+    rlim_t stack_size = 0;               // RLIMIT_STACK in bytes; 0 leaves it alone
     bool sigpipe_ignored = false;        // as a parent process may leave it
     std::string asan_options{};          // added to ASAN_OPTIONS of the child
     // The program's clock and generator, fixed by the preloaded library

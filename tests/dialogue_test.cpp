@@ -61,6 +61,21 @@ TEST(Dialogue, ATerminalShowsTheSampleSessionLayout)
                   lists.result);
 }
 
+// A stack of 16 KiB (ulimit -s 16), on which `cat` still runs, runs the
+// sample session: nothing large lives on the program's stack.
+TEST(Dialogue, TheSampleSessionRunsOnA16KiBStack)
+{
+    SKIP_ON_WINDOWS(
+        "a Windows program's stack is set in the .exe, not by a limit that Wine passes on");
+    SKIP_ON(target().emulated, "a stack limit would bind qemu, not the program it runs");
+    // The real clock: the dynamic linker's lookups in the preloaded clock
+    // take stack of their own, which would fail such a run now and then.
+    Outcome outcome;
+    unsigned seed = in_one_second([&] { outcome = run("4 3", Options{.stack_size = 16 * 1024}); });
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, expected_piped_output(4, 3, seed));
+}
+
 // What a person reads on the screen of a terminal emulator. Under Wine in a
 // terminal the console is the program's own, as after a double-click in
 // Explorer, so there the program then shows its pause line and waits for a
