@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -74,6 +77,26 @@ TEST(Dialogue, TheSampleSessionRunsOnA16KiBStack)
     unsigned seed = in_one_second([&] { outcome = run("4 3", Options{.stack_size = 16 * 1024}); });
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, expected_piped_output(4, 3, seed));
+}
+
+// Into a pipe the program enlarges the pipe to 1 MiB, so that the lists go
+// in fewer writes; the reader shares the pipe and sees the larger size.
+TEST(Dialogue, APipeForTheOutputIsEnlargedTo1MiB)
+{
+    SKIP_ON_WINDOWS("a Windows pipe's size is set when it is made, by its maker");
+    std::ifstream limit("/proc/sys/fs/pipe-max-size");
+    long most = 0;
+    if (!(limit >> most) || most < (1 << 20))
+        GTEST_SKIP() << "this system lets no pipe grow to 1 MiB";
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    Options options{.stdout_path = "/dev/fd/" + std::to_string(ends[1])};
+    ASSERT_LT(fcntl(ends[0], F_GETPIPE_SZ), 1 << 20);
+    Outcome outcome = run("4 3", options);
+    close(ends[1]);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(fcntl(ends[0], F_GETPIPE_SZ), 1 << 20);
+    close(ends[0]);
 }
 
 // What a person reads on the screen of a terminal emulator. Under Wine in a
