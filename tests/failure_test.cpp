@@ -4,6 +4,7 @@
 #include "child.hpp"
 #include "expect.hpp"
 #include "oracle.hpp"
+#include "screen.hpp"
 #include "sizes.hpp"
 #include "target.hpp"
 
@@ -12,9 +13,12 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -138,7 +142,7 @@ TEST_P(TerminalHangUp, StopsTheRunBlamingTheSizeBeingRead)
 {
     const ReadFailure& failure = GetParam();
     SKIP_ON_WINDOWS("Wine's console host reads the terminal and hands over whole lines only, "
-                    "so no hang-up falls within a number");
+                    "so no hang-up falls within a number; ScreenHangUp tries it between lines");
     Child child(Options{.terminal = true, .sighup_ignored = true, .stderr_to_pipe = true});
     child.read_until("n= ? ");
     std::uint64_t before = child.bytes_read_once_waiting();
@@ -161,6 +165,42 @@ INSTANTIATE_TEST_SUITE_P(Points, TerminalHangUp,
                                            ReadFailure{"InTheDigitsOfM", "4 12\x04", true},
                                            ReadFailure{
                                                "InTheDigitsOfMOnItsOwnLine", "4\n12\x04", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Under Wine the console host reads the terminal, so a hang-up fails the
+// program's read whenever it comes: here between lines, the only place
+// where a Windows console lets one fall, at a tmux screen.
+class ScreenHangUp : public ::testing::TestWithParam<ReadFailure> {};
+
+TEST_P(ScreenHangUp, StopsTheRunBlamingTheSizeBeingRead)
+{
+    const ReadFailure& failure = GetParam();
+    SKIP_ON(!target().windows,
+            "the terminal test above waits for the read; at the screen a hang-up that came "
+            "before it would be an end of input");
+    std::string error_path = temporary_file();
+    std::string line;
+    for (const std::string& word : target().command)
+        line += "'" + word + "' ";
+    line += "2>'" + error_path + "'";
+    Screen terminal({"/bin/sh", "-c", line}, {}, true);
+    terminal.wait_for("n= ?");
+    if (failure.of_m) {
+        terminal.type_line(failure.input);
+        terminal.wait_for("m= ?");
+    }
+    terminal.hang_up();
+    Outcome outcome;
+    outcome.status = terminal.wait_for_exit();
+    std::ifstream error_file(error_path, std::ios::binary);
+    outcome.err.assign(std::istreambuf_iterator<char>(error_file), {});
+    std::filesystem::remove(error_path);
+    EXPECT_TRUE(stopped_by_read_failure(outcome, failure, "Invalid argument"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ScreenHangUp,
+                         ::testing::Values(ReadFailure{"BeforeN", "", false},
+                                           ReadFailure{"BeforeM", "4", true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Output that cannot be written stops the run where it fails: at a prompt,

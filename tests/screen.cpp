@@ -28,7 +28,7 @@ std::string shell_quoted(const std::string& word)
 const std::string pause_line = "A bezáráshoz nyomjon meg egy billentyűt . . .";
 
 Screen::Screen(const std::vector<std::string>& command_words,
-               const std::vector<std::string>& settings)
+               const std::vector<std::string>& settings, bool sighup_ignored)
 {
     static int count = 0;
     std::string name = "legnagyobb-test-";
@@ -43,7 +43,9 @@ Screen::Screen(const std::vector<std::string>& command_words,
     // tmux does not always learn the exit status of a pane whose program
     // ends at once, so the shell that runs the program writes it to a file.
     status_path_ = (std::filesystem::temp_directory_path() / (name + ".status")).string();
-    std::string command = settings.empty() ? "" : "env ";
+    std::string command = sighup_ignored ? "trap '' HUP; " : "";
+    if (!settings.empty())
+        command += "env ";
     for (const std::string& setting : settings) {
         command += shell_quoted(setting);
         command += ' ';
@@ -87,6 +89,11 @@ void Screen::press(const std::string& key)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));  // as type_line
     tmux({"send-keys", key});
+}
+
+void Screen::hang_up()
+{
+    tmux({"kill-server"});  // closes the pane's terminal and sends SIGHUP
 }
 
 void Screen::press_a_key_if_asked()

@@ -16,9 +16,10 @@ constexpr std::chrono::milliseconds time_to_end{500};
 class Screen {
 public:
     // Starts the program under test in a fresh pane, or `command` if given,
-    // with `settings` added to its environment (fixed_clock_settings).
+    // with `settings` added to its environment (fixed_clock_settings); with
+    // SIGHUP ignored, as under nohup, it outlives a hang-up.
     explicit Screen(const std::vector<std::string>& command = {},
-                    const std::vector<std::string>& settings = {});
+                    const std::vector<std::string>& settings = {}, bool sighup_ignored = false);
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     ~Screen();
@@ -26,6 +27,7 @@ public:
     void type_line(const std::string& text);  // the text, then Enter
     void press_a_key();                       // one key, as for a pause
     void press(const std::string& key);       // a key by tmux's name: "C-d"
+    void hang_up();                           // the terminal goes, as a dropped line
     // On Windows, where the program waits for a key at its exit, waits for
     // its pause line and presses one.
     void press_a_key_if_asked();
