@@ -79,12 +79,14 @@ INSTANTIATE_TEST_SUITE_P(Locales, ExactOutputInLocale,
 
 // Positions of nine digits need an n above 10^8: the longest test, about
 // half a gigabyte of output, compared with the generator's as it streams.
-// Its m fills several of the program's output blocks with the Y list.
+// Its m fills the Y list with some 2 MB of positions: more than one of the
+// program's output blocks, which into a pipe are as large as the pipe, up
+// to 1 MiB.
 TEST(ExactOutput, NineDigitPositionsAreWrittenInFull_LongestTest)
 {
     SKIP_ON_WINDOWS("rand() reaches only 32767, so no position has more than five digits");
     int longest_position = 0;
-    EXPECT_TRUE(exact_streamed_output(120'000'000, 30'000, {}, longest_position));
+    EXPECT_TRUE(exact_streamed_output(120'000'000, 200'000, {}, longest_position));
     EXPECT_EQ(longest_position, 9) << "no position of nine digits drawn";
 }
 
@@ -92,7 +94,7 @@ TEST(ExactOutput, NineDigitPositionsAreWrittenInFull_LongestTest)
 // generator fixed to give `draws` over and over: X takes the first n draws
 // (each draw % 200 - 100), Y the next m (each draw % n). Each m is large
 // enough to list every draw, and, where the positions are long, to fill
-// more than one of the program's output blocks with them.
+// more than one of the program's output blocks with them (1 MiB at most).
 struct Drawn {
     const char* name;
     int n, m;
@@ -146,16 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
                99'999,
                100'000 + 99'999,
                largest_draw}},
-        // Only positions of eight digits, some 270 KB of them.
+        // Only positions of eight digits, some 1.8 MB of them.
         Drawn{"EightDigitPositionsOverSeveralBlocks",
               100'000'000,
-              30'000,
+              200'000,
               {10'000'000, 99'999'999, 10'000'001, 10'009'999, 10'010'000, 12'345'678}},
         // Positions at the edges of the second full group, with zero groups
         // inside them, and the draws that wrap around n.
         Drawn{"NineDigitPositionsOverSeveralBlocks",
               120'000'000,
-              30'000,
+              200'000,
               {99'999'999,
                100'000'000,
                100'000'001,

@@ -265,6 +265,26 @@ const cases = {
     assert.equal(await page.exitStatus(), 1);
     assert.deepEqual(await page.lines(), ['n= ? ', nMissing]);
   },
+  // Lines pasted with CR LF ends, as copied from a Windows text: each CR LF
+  // ends one line, and no empty line comes between them.
+  async PastedCrLfLinesAreOneLineEach(page) {
+    const before = second();
+    await page.cdp.send('Input.insertText', { text: '4\r\n3\r\n' });
+    assert.equal(await page.exitStatus(), 0);
+    await assertShowsSession(page, 4, 3, [before, second()]);
+  },
+  // Within a line, Ctrl-D hands over the line so far, as at a terminal,
+  // and ends nothing: the number goes on with what is typed next.
+  async CtrlDInALineHandsItOver(page) {
+    await page.type('4', 'Control+D', '3', 'Enter');
+    assert.ok(await page.waitForText('m= ?'), `no prompt for m: ${await page.lines()}`);
+    await page.type('2', 'Enter');
+    assert.equal(await page.exitStatus(), 0);
+    const shown = await page.lines();
+    assert.deepEqual(shown.slice(0, 2), ['n= ? 43', 'm= ? 2']);
+    assert.equal(shown.length, 5, shown.join('\n'));
+  },
+
   async NoMemoryIsTheProgramsMessage(page) {
     // The largest n whose bytes a 32-bit size can count: 2 GiB of values,
     // beyond what the page's memory may grow to.
