@@ -128,7 +128,7 @@ static void take_the_users_language_for_reasons() {}
 #else
 #include <unistd.h>
 
-static bool write_message_to_console(const std::string&)
+static bool write_message_to_console(const std::string& /*line*/)
 {
     return false;  // a POSIX terminal takes the UTF-8 bytes as they are
 }
@@ -157,10 +157,11 @@ static void take_the_users_language_for_reasons()
     std::transform(charset.begin(), charset.end(), charset.begin(), [](unsigned char c) {
         return static_cast<char>(std::tolower(c));
     });
+    // A locale that cannot be set leaves the reasons English.
     if (charset.ends_with(".utf-8") || charset.ends_with(".utf8"))
-        std::setlocale(LC_MESSAGES, "");
+        (void)std::setlocale(LC_MESSAGES, "");
     else
-        std::setlocale(LC_CTYPE, "C");
+        (void)std::setlocale(LC_CTYPE, "C");
 }
 #endif
 
@@ -352,6 +353,7 @@ int main()
                     " érték tárolásához");
 
     // 3. One seed, the time just after the sizes were read.
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the lists are defined by this seed
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     // 4. and 5. The lists, written a block at a time. Each write is checked
@@ -401,7 +403,7 @@ int main()
         // The room is checked once per chunk of values that surely fit, not
         // once per value (11.0 M fewer, with the same for positions); the
         // block is written once fewer than 64 fit.
-        if (block_end - put < 64 * value_room) {
+        if (block_end - put < std::ptrdiff_t{64} * value_room) {
             if (!spill(put))
                 return write_failed();
             put = block;
@@ -409,6 +411,7 @@ int main()
         int chunk_end =
             j + static_cast<int>(std::min<std::ptrdiff_t>(n - j, (block_end - put) / value_room));
         for (; j < chunk_end; j++) {
+            // NOLINTNEXTLINE(cert-msc30-c,cert-msc50-cpp): the lists are defined by rand
             std::uint32_t r = remainder_by(static_cast<std::uint32_t>(std::rand()), 200);
             x[j] = static_cast<int>(r) - 100;
             std::memcpy(put, value_text[r].data(), value_room);
@@ -422,7 +425,7 @@ int main()
     put = std::copy_n("Y= (", 4, block);
     const std::uint32_t size_of_x = static_cast<std::uint32_t>(n);
     for (int j = 0; j < m;) {
-        if (block_end - put < 64 * position_room) {
+        if (block_end - put < std::ptrdiff_t{64} * position_room) {
             if (!spill(put))
                 return write_failed();
             put = block;
@@ -430,6 +433,7 @@ int main()
         int chunk_end = j + static_cast<int>(
                                 std::min<std::ptrdiff_t>(m - j, (block_end - put) / position_room));
         for (; j < chunk_end; j++) {
+            // NOLINTNEXTLINE(cert-msc30-c,cert-msc50-cpp): the lists are defined by rand
             std::uint32_t position = static_cast<std::uint32_t>(std::rand()) % size_of_x;
             y[j] = static_cast<int>(position);
             put = write_position(put, position);

@@ -11,8 +11,9 @@ int main()
     long long n = 0, m = 0;
     if (!(std::cin >> n >> m) || n < 1 || m < 1)
         return 1;
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the program's seed
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     for (long long j = 0; j < n + m; j++)
-        std::rand();
+        std::rand();  // NOLINT(cert-msc30-c,cert-msc50-cpp): the program's draws
     return 0;
 }

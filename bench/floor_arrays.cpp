@@ -16,11 +16,14 @@ int main()
         return 1;
     std::unique_ptr<int[]> x(new int[n]);
     std::unique_ptr<int[]> y(new int[m]);
+    // The program's seed and draws.
+    // NOLINTBEGIN(cert-msc30-c,cert-msc50-cpp,cert-msc32-c,cert-msc51-cpp)
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     for (int j = 0; j < n; j++)
         x[j] = static_cast<int>(static_cast<unsigned>(std::rand()) % 200) - 100;
     for (int j = 0; j < m; j++)
         y[j] = static_cast<int>(static_cast<unsigned>(std::rand()) % static_cast<unsigned>(n));
+    // NOLINTEND(cert-msc30-c,cert-msc50-cpp,cert-msc32-c,cert-msc51-cpp)
     // The program's own selection, which stops at 99, the largest value.
     int max = x[y[0]];
     for (int i = 1; i < m && max < 99; i++)

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     argv += through_pipe;
     argc -= through_pipe;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: measure [--pipe] INPUT-FILE COMMAND [ARG...]\n");
+        (void)std::fprintf(stderr, "usage: measure [--pipe] INPUT-FILE COMMAND [ARG...]\n");
         return 2;
     }
     int input = open(argv[1], O_RDONLY);
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     }
     std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "measure: %s did not exit with status 0\n", argv[2]);
+        (void)std::fprintf(stderr, "measure: %s did not exit with status 0\n", argv[2]);
         return 1;
     }
     std::printf("%.6f %ld\n", wall.count(), usage.ru_maxrss);

@@ -18,7 +18,8 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+// POSIX asks the program to declare it; glibc does only under _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace {
 
@@ -37,7 +38,7 @@ const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
     if (options.file_size) {
         rlimit limit{options.file_size, options.file_size};
         setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, SIG_IGN);
+        (void)signal(SIGXFSZ, SIG_IGN);
     }
     if (options.cpu_seconds) {
         rlimit limit{options.cpu_seconds, options.cpu_seconds};
@@ -47,11 +48,12 @@ const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
         rlimit limit{options.stack_size, options.stack_size};
         setrlimit(RLIMIT_STACK, &limit);
     }
-    signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
-    signal(SIGHUP, options.sighup_ignored ? SIG_IGN : SIG_DFL);
+    (void)signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
+    (void)signal(SIGHUP, options.sighup_ignored ? SIG_IGN : SIG_DFL);
     if (options.stderr_fd >= 0)
         dup2(options.stderr_fd, 2);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
@@ -120,6 +122,7 @@ Child::Child(const Options& options)
             env_text.push_back(setting);
         }
     std::vector<char*> envp;
+    envp.reserve(env_text.size() + 1);
     for (auto& e : env_text)
         envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -363,7 +363,7 @@ TEST_P(CutOutput, HoldsTheBytesBeforeTheCutAndStopsWithItsMessage)
         size_t got;
         while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
             written.append(chunk, got);
-        std::fclose(file);
+        (void)std::fclose(file);
     }
     std::filesystem::remove(path);
     EXPECT_TRUE(same_output(written, expected.substr(0, at))) << "cut at byte " << at;

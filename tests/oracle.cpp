@@ -21,11 +21,12 @@ unsigned Generator::next()
         return draw;
     }
     if (!microsoft_)
+        // NOLINTNEXTLINE(cert-msc30-c,cert-msc50-cpp): the C library's own generator
         return static_cast<unsigned>(std::rand());
     // The Microsoft C runtime's generator, as documented: a 32-bit linear
     // congruential step, of which bits 16 to 30 are the result (0..32767).
-    state_ = state_ * 214013u + 2531011u;
-    return (state_ >> 16) & 0x7fffu;
+    state_ = state_ * 214013U + 2531011U;
+    return (state_ >> 16) & 0x7fffU;
 }
 
 Lists expected_lists(int n, int m, unsigned seed, const std::vector<unsigned>& draws)
