@@ -118,10 +118,10 @@ TEST(WindowsReadMe, ItsExampleRunCountsPositionsFrom0)
             run.pop_back();
         runs.push_back(run);
     }
-    ASSERT_EQ(runs.size(), 2u) << "one example run in each language";
+    ASSERT_EQ(runs.size(), 2U) << "one example run in each language";
     EXPECT_EQ(runs[0], runs[1]);
     const std::vector<std::string>& run = runs[0];
-    ASSERT_EQ(run.size(), 7u);
+    ASSERT_EQ(run.size(), 7U);
     EXPECT_EQ(run[5], "");
     EXPECT_EQ(run[6], "A bezáráshoz nyomjon meg egy billentyűt . . .");
     ASSERT_TRUE(run[1].starts_with("m= ? ")) << run[1];
