@@ -2,55 +2,17 @@
 // both, and lines a terminal shows whole. The Windows read-me: an example
 // that adds up.
 
+#include "manual_page.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> page_lines(const std::string& name)
-{
-    std::ifstream file(std::string(LEGNAGYOBB_SOURCE_DIR) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// What a page quotes of the program: the texts in double quotes on a bold
-// macro line (.B, .RB, .BR), each tag of a .TP list, and each example
-// block. Sorted, so that the two pages' orders of telling may differ.
-std::vector<std::string> program_texts(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> texts;
-    for (size_t k = 0; k < lines.size(); k++) {
-        const std::string& line = lines[k];
-        if (line == ".TP" && k + 1 < lines.size()) {
-            texts.push_back(lines[k + 1]);
-        } else if (line == ".EX") {
-            std::string block;
-            for (k++; k < lines.size() && lines[k] != ".EE"; k++)
-                block += lines[k] + "\n";
-            texts.push_back(block);
-        } else if (line.starts_with(".B ") || line.starts_with(".RB ") ||
-                   line.starts_with(".BR ")) {
-            for (size_t open = line.find('"'); open != std::string::npos;) {
-                size_t close = line.find('"', open + 1);
-                if (close == std::string::npos)
-                    break;
-                texts.push_back(line.substr(open + 1, close - open - 1));
-                open = line.find('"', close + 1);
-            }
-        }
-    }
-    std::sort(texts.begin(), texts.end());
-    return texts;
-}
 
 TEST(ManualPages, QuoteTheSameProgramTexts)
 {
