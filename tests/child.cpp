@@ -254,7 +254,7 @@ std::uint64_t Child::bytes_read_once_waiting(std::uint64_t total)
         std::ifstream stat_file(proc + "/stat");
         std::string stat((std::istreambuf_iterator<char>(stat_file)), {});
         size_t name_end = stat.rfind(')');  // the state follows the command's name
-        bool sleeping = name_end != stat.npos && stat.compare(name_end, 4, ") S ") == 0;
+        bool sleeping = name_end != std::string::npos && stat.compare(name_end, 4, ") S ") == 0;
         if (io && read >= total && sleeping)
             return read;
         if (std::chrono::steady_clock::now() > give_up)

@@ -50,7 +50,7 @@ const std::vector<Bad> bad_inputs = {
     const std::string& end = target().line_end;
     for (size_t start = 0; start < text.size();) {
         size_t at = text.find(end, start);
-        if (at == text.npos)
+        if (at == std::string::npos)
             return ::testing::AssertionFailure()
                    << "standard error ends without a line end: " << text.substr(start);
         lines.push_back(text.substr(start, at - start));
