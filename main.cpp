@@ -213,7 +213,7 @@ constexpr auto value_text = [] {
 // of its digits without leading zeros ("0000" and 1 to "9999" and 4). A
 // position is one to three groups, one 4-byte copy each, the first less its
 // leading zeros: 48.1 M fewer than std::to_chars.
-constexpr int group_room = 5;
+constexpr std::size_t group_room = 5;
 constexpr auto digit_groups = [] {
     std::array<char, 10000 * group_room> text{};
     char* at = text.data();  // quicker to evaluate than text[i]
@@ -222,7 +222,7 @@ constexpr auto digit_groups = [] {
             for (char c = '0'; c <= '9'; c++)
                 for (char d = '0'; d <= '9'; d++, at += group_room) {
                     at[0] = a, at[1] = b, at[2] = c, at[3] = d;
-                    at[4] = a > '0' ? 4 : b > '0' ? 3 : c > '0' ? 2 : 1;
+                    at[4] = static_cast<char>(a > '0' ? 4 : b > '0' ? 3 : c > '0' ? 2 : 1);
                 }
     return text;
 }();
@@ -465,7 +465,6 @@ int main()
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__) && __has_include(<unistd.h>)
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 // How much of the block each write takes. A pipe holds 64 KiB, and its
 // writer sleeps each time it fills it until the reader has drained it. So
@@ -537,7 +536,7 @@ constexpr std::uint32_t remainder_by(std::uint32_t a, std::uint32_t n)
 #if defined(__SIZEOF_INT128__) && !defined(__EMSCRIPTEN__)
     __extension__ using wide = unsigned __int128;
     std::uint64_t reciprocal = ~std::uint64_t{0} / n + 1;
-    return static_cast<std::uint32_t>(wide{reciprocal * a} * n >> 64);
+    return static_cast<std::uint32_t>(static_cast<wide>(reciprocal * a) * n >> 64);
 #else
     return a % n;
 #endif
@@ -587,7 +586,7 @@ constexpr bool every_group_reads_back()
     return true;
 }
 static_assert(every_group_reads_back());
-static_assert(std::string_view(&digit_groups[0], 5) == "0000\1");
+static_assert(std::string_view(digit_groups.data(), 5) == "0000\1");
 static_assert(std::string_view(&digit_groups[group_room * 9], 5) == "0009\1");
 static_assert(std::string_view(&digit_groups[group_room * 10], 5) == "0010\2");
 static_assert(std::string_view(&digit_groups[group_room * 9999], 5) == "9999\4");
@@ -600,12 +599,12 @@ static_assert(position_room == 2 + 4 + 4 + 1);
 // Windows' generator (32767) and of int.
 constexpr bool remainders_are_exact(std::uint32_t n)
 {
-    std::uint32_t a = 0x9E3779B9u;
-    for (std::uint32_t edge : {0u, 1u, n - 1, n, 0x7FFFFFFFu, 0xFFFFFFFFu})
+    std::uint32_t a = 0x9E3779B9U;
+    for (std::uint32_t edge : {0U, 1U, n - 1, n, 0x7FFFFFFFU, 0xFFFFFFFFU})
         if (remainder_by(edge, n) != edge % n || by_ten_thousand(edge) != edge / 10'000)
             return false;
     for (int k = 0; k < 1000; k++) {
-        a = a * 1664525u + 1013904223u;  // every 32-bit a is reachable
+        a = a * 1664525U + 1013904223U;  // every 32-bit a is reachable
         if (remainder_by(a, n) != a % n || by_ten_thousand(a) != a / 10'000)
             return false;
     }
@@ -614,6 +613,6 @@ constexpr bool remainders_are_exact(std::uint32_t n)
 static_assert(remainders_are_exact(1) && remainders_are_exact(2) && remainders_are_exact(3) &&
               remainders_are_exact(7) && remainders_are_exact(200) && remainders_are_exact(10'000));
 static_assert(remainders_are_exact(32'767) && remainders_are_exact(32'768) &&
-              remainders_are_exact(100'000'007) && remainders_are_exact(0x7FFFFFFFu));
+              remainders_are_exact(100'000'007) && remainders_are_exact(0x7FFFFFFFU));
 static_assert(by_ten_thousand(9'999) == 0 && by_ten_thousand(10'000) == 1 &&
               by_ten_thousand(99'999'999) == 9'999 && by_ten_thousand(100'000'000) == 10'000);

@@ -74,7 +74,8 @@ TEST(Dialogue, TheSampleSessionRunsOnA16KiBStack)
     // The real clock: the dynamic linker's lookups in the preloaded clock
     // take stack of their own, which would fail such a run now and then.
     Outcome outcome;
-    unsigned seed = in_one_second([&] { outcome = run("4 3", Options{.stack_size = 16 * 1024}); });
+    unsigned seed =
+        in_one_second([&] { outcome = run("4 3", Options{.stack_size = rlim_t{16} * 1024}); });
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, expected_piped_output(4, 3, seed));
 }
