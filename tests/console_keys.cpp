@@ -9,6 +9,8 @@
 //   console_keys press PID KEY
 //     joins the console of process PID and writes the key-down and key-up
 //     of KEY into its input; exits 0 when both were written.
+//   console_keys release PID KEY
+//     the same with the key-up alone, as of a key pressed earlier.
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -82,7 +84,7 @@ int run(const char* pid_file, const char* program)
     return static_cast<int>(status);
 }
 
-int press(const char* pid_text, const char* name)
+int press(const char* pid_text, const char* name, bool release_only)
 {
     const Key* key = nullptr;
     for (const Key& candidate : keys)
@@ -118,8 +120,8 @@ int press(const char* pid_text, const char* name)
             i == 0 ? key->state
                    : key->state & (CAPSLOCK_ON | NUMLOCK_ON | SCROLLLOCK_ON | ENHANCED_KEY);
     }
-    DWORD written = 0;
-    if (!WriteConsoleInputW(input, records, 2, &written) || written != 2)
+    DWORD count = release_only ? 1 : 2, written = 0;
+    if (!WriteConsoleInputW(input, records + 2 - count, count, &written) || written != count)
         return fail("WriteConsoleInputW");
     return 0;
 }
@@ -131,7 +133,9 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "run") == 0)
         return run(argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "press") == 0)
-        return press(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: console_keys run PIDFILE PROGRAM | press PID KEY\n");
+        return press(argv[2], argv[3], false);
+    if (argc == 4 && std::strcmp(argv[1], "release") == 0)
+        return press(argv[2], argv[3], true);
+    std::fprintf(stderr, "usage: console_keys run PIDFILE PROGRAM | press|release PID KEY\n");
     return 2;
 }

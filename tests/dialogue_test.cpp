@@ -197,6 +197,24 @@ INSTANTIATE_TEST_SUITE_P(
                 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Keys typed before the pause begins, such as a second Enter after m, are no
+// answer to it: the program still waits for a key of its own.
+TEST(Dialogue, KeysTypedBeforeThePauseDoNotEndIt)
+{
+    SKIP_ON(!target().windows, "only a Windows program pauses at its exit");
+    Screen terminal;
+    terminal.wait_for("n= ?");
+    terminal.type_line("4");
+    terminal.wait_for("m= ?");
+    terminal.type_keys({"3", "Enter", "Enter", "Space"});
+    std::vector<std::string> screen = terminal.wait_for(pause_line);
+    EXPECT_NE(std::find(screen.begin(), screen.end(), pause_line), screen.end());
+    std::this_thread::sleep_for(time_to_end);
+    EXPECT_FALSE(terminal.ended()) << "a key typed before the pause ended it";
+    terminal.press_a_key();
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+}
+
 // Started from a shell, the console is the shell's too: nothing waits, and
 // the program ends by itself.
 TEST(Dialogue, StartedFromAShellTheRunEndsByItself)

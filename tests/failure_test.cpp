@@ -293,6 +293,31 @@ TEST(OutputFailure, APipeClosedAfterTheFirstPromptStopsTheRunAtTheSecond)
                                (target().windows ? "Invalid argument" : "Broken pipe")));
 }
 
+// A write that the system takes only in part, or that a signal breaks off
+// before it takes anything, is made again until all is written; a write
+// that takes nothing and gives no reason is a full device, as coreutils
+// reads it. The preloaded library gives the program's own writes of the
+// lists these outcomes (LEGNAGYOBB_TEST_WRITES), in turn.
+TEST(OutputFailure, ShortAndInterruptedWritesAreMadeAgain)
+{
+    SKIP_ON_WINDOWS("no preloaded library reaches Microsoft's C runtime under Wine");
+    EXPECT_TRUE(exact_output(
+        "100000 100000",
+        100'000,
+        100'000,
+        Options{.env = {"LEGNAGYOBB_TEST_WRITES=interrupted,1,interrupted,5000,interrupted"}}));
+}
+
+TEST(OutputFailure, AWriteThatTakesNothingIsAFullDevice)
+{
+    SKIP_ON_WINDOWS("no preloaded library reaches Microsoft's C runtime under Wine");
+    Outcome outcome =
+        run("4 3", Options{.env = {"LEGNAGYOBB_TEST_WRITES=nothing"}, .second = a_fixed_second});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "n= ? m= ? ");
+    EXPECT_TRUE(message_is(outcome, "a kimenet írása nem sikerült: No space left on device"));
+}
+
 // With SIGPIPE left at its default, as a shell leaves it on Linux, a reader
 // that goes away ends the run by that signal, quietly; Windows has none.
 TEST(OutputFailure, AClosedPipeEndsTheRunBySigpipe)

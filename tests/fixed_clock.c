@@ -3,13 +3,21 @@
  * it once. time() gives the second that LEGNAGYOBB_TEST_SECOND holds. Where
  * LEGNAGYOBB_TEST_DRAWS lists numbers ("9999,10000,0"), rand() gives them in
  * turn, from the first again after the last, and srand() changes nothing;
- * without it both are the C library's own. Built for each Linux platform
- * that the tests drive, cross-builds included (CMakeLists.txt). */
+ * without it both are the C library's own. Where LEGNAGYOBB_TEST_WRITES
+ * lists outcomes, the program's own write() calls on standard output get
+ * them in turn, then the real ones: "interrupted" (EINTR, nothing written),
+ * "nothing" (0 bytes taken), or a number of bytes taken of those offered.
+ * The C library's own writes (the streams') are not seen here. Built for
+ * each Linux platform that the tests drive, cross-builds included
+ * (CMakeLists.txt). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
+#include <unistd.h>
 
 time_t time(time_t* result)
 {
@@ -72,4 +80,38 @@ void srand(unsigned seed)
 {
     if (fixed_draws() == 0)
         real_srand(seed);
+}
+
+/* The outcomes of the program's next writes on standard output, as
+ * LEGNAGYOBB_TEST_WRITES lists them; the rest of the list is kept here. */
+static const char* writes_left = NULL;
+static int writes_read = 0;
+
+ssize_t write(int fd, const void* data, size_t size)
+{
+    static ssize_t (*real_write)(int, const void*, size_t);
+    if (!real_write)
+        *(void**)&real_write = dlsym(RTLD_NEXT, "write");
+    if (!writes_read) {
+        writes_read = 1;
+        writes_left = getenv("LEGNAGYOBB_TEST_WRITES");
+    }
+    if (fd != STDOUT_FILENO || !writes_left || !*writes_left)
+        return real_write(fd, data, size);
+    const char* outcome = writes_left;
+    size_t length = strcspn(outcome, ",");
+    writes_left = outcome[length] ? outcome + length + 1 : outcome + length;
+    if (length == strlen("interrupted") && strncmp(outcome, "interrupted", length) == 0) {
+        errno = EINTR;
+        return -1;
+    }
+    if (length == strlen("nothing") && strncmp(outcome, "nothing", length) == 0)
+        return 0;
+    char* end;
+    unsigned long taken = strtoul(outcome, &end, 10);
+    if (end != outcome + length || end == outcome) {
+        fprintf(stderr, "fixed_clock: LEGNAGYOBB_TEST_WRITES: no outcome at %s\n", outcome);
+        abort();
+    }
+    return real_write(fd, data, taken < size ? taken : size);
 }

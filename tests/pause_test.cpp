@@ -23,6 +23,9 @@ namespace {
 struct KeyRow {
     const char* key;  // as console_keys names it
     bool ends_the_pause;
+    // "release": the key's release alone, as of a key pressed before the
+    // pause began, such as the Enter after m
+    const char* action = "press";
 };
 
 void PrintTo(const KeyRow& row, std::ostream* os)
@@ -31,15 +34,16 @@ void PrintTo(const KeyRow& row, std::ostream* os)
 }
 
 // Presses `key` on the console of the Windows process `pid`.
-::testing::AssertionResult pressed(const std::string& pid, const std::string& key)
+::testing::AssertionResult pressed(const std::string& pid, const std::string& key,
+                                   const std::string& action = "press")
 {
     Outcome outcome = run(
         "",
-        Options{.command = {target().command.front(), target().console_keys, "press", pid, key}});
+        Options{.command = {target().command.front(), target().console_keys, action, pid, key}});
     if (outcome.status == 0)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "console_keys press " << key << ": status " << outcome.status << ", " << outcome.err;
+    return ::testing::AssertionFailure() << "console_keys " << action << " " << key << ": status "
+                                         << outcome.status << ", " << outcome.err;
 }
 
 ::testing::AssertionResult shows(const std::vector<std::string>& screen, const std::string& line)
@@ -78,7 +82,7 @@ TEST_P(PauseKey, EndsThePauseOnlyIfItIsMoreThanAModifierOrALock)
     std::filesystem::remove(pid_file);
     ASSERT_FALSE(pid.empty()) << "console_keys did not tell the program's process id";
 
-    ASSERT_TRUE(pressed(pid, row.key));
+    ASSERT_TRUE(pressed(pid, row.key, row.action));
     if (!row.ends_the_pause) {
         std::this_thread::sleep_for(time_to_end);
         EXPECT_FALSE(terminal.ended()) << row.key << " alone ended the pause";
@@ -87,18 +91,19 @@ TEST_P(PauseKey, EndsThePauseOnlyIfItIsMoreThanAModifierOrALock)
     EXPECT_EQ(terminal.wait_for_exit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PauseKey,
-                         ::testing::Values(KeyRow{"shift", false}, KeyRow{"ctrl", false},
-                                           KeyRow{"alt", false}, KeyRow{"left-windows", false},
-                                           KeyRow{"right-windows", false},
-                                           KeyRow{"caps-lock", false}, KeyRow{"num-lock", false},
-                                           KeyRow{"scroll-lock", false}, KeyRow{"a", true},
-                                           KeyRow{"space", true}, KeyRow{"enter", true},
-                                           KeyRow{"escape", true}, KeyRow{"f1", true}),
-                         [](const auto& row) {
-                             std::string name = row.param.key;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PauseKey,
+    ::testing::Values(KeyRow{"shift", false}, KeyRow{"ctrl", false}, KeyRow{"alt", false},
+                      KeyRow{"left-windows", false}, KeyRow{"right-windows", false},
+                      KeyRow{"caps-lock", false}, KeyRow{"num-lock", false},
+                      KeyRow{"scroll-lock", false}, KeyRow{"a", true}, KeyRow{"space", true},
+                      KeyRow{"enter", true}, KeyRow{"escape", true}, KeyRow{"f1", true},
+                      KeyRow{"a", false, "release"}),
+    [](const auto& row) {
+        std::string name = std::string(row.param.action) == "release" ? "released_" : "";
+        name += row.param.key;
+        std::erase(name, '-');
+        return name;
+    });
 
 }  // namespace

@@ -80,6 +80,14 @@ void Screen::type_line(const std::string& text)
     tmux({"send-keys", "Enter"});
 }
 
+void Screen::type_keys(const std::vector<std::string>& keys)
+{
+    std::vector<std::string> command = {"send-keys"};
+    command.insert(command.end(), keys.begin(), keys.end());
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // as type_line
+    tmux(command);
+}
+
 void Screen::press_a_key()
 {
     tmux({"send-keys", "Space"});

@@ -26,8 +26,10 @@ public:
 
     void type_line(const std::string& text);  // the text, then Enter
     void press_a_key();                       // one key, as for a pause
-    void press(const std::string& key);       // a key by tmux's name: "C-d"
-    void hang_up();                           // the terminal goes, as a dropped line
+    // Keys by tmux's names ("3", "Enter", "Space"), sent at once.
+    void type_keys(const std::vector<std::string>& keys);
+    void press(const std::string& key);  // a key by tmux's name: "C-d"
+    void hang_up();                      // the terminal goes, as a dropped line
     // On Windows, where the program waits for a key at its exit, waits for
     // its pause line and presses one.
     void press_a_key_if_asked();
