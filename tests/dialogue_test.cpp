@@ -71,6 +71,11 @@ TEST(Dialogue, TheSampleSessionRunsOnA16KiBStack)
     SKIP_ON_WINDOWS(
         "a Windows program's stack is set in the .exe, not by a limit that Wine passes on");
     SKIP_ON(target().emulated, "a stack limit would bind qemu, not the program it runs");
+#if defined(__SANITIZE_ADDRESS__)
+    // Seen: the sanitizer's allocator overflowing 16 KiB under the first
+    // prompt's write, now and then, as the stack's start moves from run to run.
+    GTEST_SKIP() << "the sanitizer's runtime takes stack of its own, beyond the program's";
+#endif
     // The real clock: the dynamic linker's lookups in the preloaded clock
     // take stack of their own, which would fail such a run now and then.
     Outcome outcome;
