@@ -1,10 +1,10 @@
-// What a person meets in the browser page, one case a run:
-//   node browser_test.mjs CASE     (LEGNAGYOBB_PAGE names the page)
-//   node browser_test.mjs --list   the cases
+// What a person meets in the browser page, one case in one engine a run:
+//   node browser_test.mjs ENGINE CASE   (LEGNAGYOBB_PAGE names the page)
+//   node browser_test.mjs --list        each engine and case that it runs
 // Each case types into the page and checks its screen, its status and
 // what it says to a screen reader, and that the page asked the network for
-// nothing.
-import { openPage, devices } from './page.mjs';
+// nothing. A case runs in every engine unless its row says `only`, and why.
+import { openPage, devices, engines } from './page.mjs';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -113,7 +113,7 @@ const keyboards = {
     for (const typed of [text, '\n']) {
       const key229 = { windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229, key: 'Unidentified', code: '' };
       await page.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key229 });
-      await page.page.waitForTimeout(20);
+      await page.pause(20);
       await page.cdp.send('Input.insertText', { text: typed });
       await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key229 });
     }
@@ -128,7 +128,7 @@ const keyboards = {
 // The box of every element that lies outside the viewport or outside the
 // box of the element that clips it, and the page's own sideways scroll.
 async function overflow(page) {
-  return page.page.evaluate(() => {
+  return page.evaluate(() => {
     const wrong = [];
     const width = document.documentElement.clientWidth;
     if (document.documentElement.scrollWidth > width)
@@ -154,8 +154,12 @@ async function overflow(page) {
 
 async function axeViolations(page) {
   const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-  await page.page.addScriptTag({ content: axe });
-  const found = await page.page.evaluate(async () => (await window.axe.run(document)).violations
+  await page.evaluate((source) => {
+    const script = document.createElement('script');
+    script.textContent = source;
+    document.head.append(script);
+  }, axe);
+  const found = await page.evaluate(async () => (await window.axe.run(document)).violations
     .filter((v) => v.impact === 'serious' || v.impact === 'critical')
     .map((v) => `${v.impact} ${v.id}: ${v.help} at ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`));
   return found;
@@ -174,7 +178,7 @@ function contrast(one, other) {
   return (light + 0.05) / (dark + 0.05);
 }
 
-// The pixels of a PNG screenshot, as Playwright takes them: 8 bits a
+// The pixels of a PNG screenshot, as the browsers take them: 8 bits a
 // channel, RGB or RGBA, not interlaced. Returns { width, height, rgb(x, y) }.
 function pixels(png) {
   const width = png.readUInt32BE(16), height = png.readUInt32BE(20), type = png[25];
@@ -212,10 +216,9 @@ function pixels(png) {
 // the line's box with the cursor shown and hidden, the pixels that differ.
 // The cursor blinks, so a few tries catch it shown.
 async function cursorContrast(page) {
-  const box = await page.page.locator('#line').boundingBox();
   for (let k = 0; k < 10; k++) {
-    const shown = pixels(await page.page.screenshot({ clip: box, caret: 'initial' }));
-    const hidden = pixels(await page.page.screenshot({ clip: box, caret: 'hide' }));
+    const shown = pixels(await page.screenshot('#line', 'initial'));
+    const hidden = pixels(await page.screenshot('#line', 'hide'));
     let best = 0;
     for (let y = 0; y < shown.height; y++)
       for (let x = 0; x < shown.width; x++)
@@ -223,26 +226,26 @@ async function cursorContrast(page) {
           best = Math.max(best, contrast(shown.rgb(x, y), hidden.rgb(x, y)));
     if (best > 0)
       return best;
-    await page.page.waitForTimeout(150);
+    await page.pause(150);
   }
   return 0;
 }
 
-const cases = {
-  async SampleSession(page) {
+const cases = [
+  { name: 'SampleSession', async run(page) {
     const seconds = await run(page, 4, 3);
     await assertShowsSession(page, 4, 3, seconds);
     assert.match(await page.status(), /^A program hibátlanul véget ért \(kilépési állapot: 0\)\./);
-  },
-  async RejectedM(page) {
+  } },
+  { name: 'RejectedM', async run(page) {
     await page.type('4', 'Enter', 'abc', 'Enter');
     assert.equal(await page.exitStatus(), 1);
     const message = 'legnagyobb: az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell';
     assert.deepEqual(await page.lines(), ['n= ? 4', 'm= ? abc', message]);
     assert.match(await page.status(), /^A program hibával ért véget.*\(kilépési állapot: 1\)\./);
     assert.ok((await page.said()).startsWith(message), 'the message is not said');
-  },
-  async BackspaceEditsTheLine(page) {
+  } },
+  { name: 'BackspaceEditsTheLine', async run(page) {
     await page.type('45', 'Backspace', 'Enter');
     assert.ok(await page.waitForText('m= ?'));
     await page.type('x', 'Backspace', '3', 'Enter');
@@ -250,32 +253,34 @@ const cases = {
     const shown = await page.lines();
     assert.deepEqual(shown.slice(0, 2), ['n= ? 4', 'm= ? 3']);
     assert.equal(shown.length, 5);
-  },
+  } },
   // Arrows, Home, End and Delete edit the line; an F-key types nothing.
-  async EditingKeysEditTheLine(page) {
+  { name: 'EditingKeysEditTheLine', async run(page) {
     await page.type('5', 'ArrowLeft', '1', 'F2', 'Enter');
     assert.ok(await page.waitForText('m= ?'));
     const before = second();
     await page.type('9', 'Home', '2', 'End', 'Backspace', '7', 'ArrowRight', 'Delete', 'Enter');
     assert.equal(await page.exitStatus(), 0);
     await assertShowsSession(page, 15, 27, [before, second()]);
-  },
-  async CtrlDEndsTheInput(page) {
+  } },
+  { name: 'CtrlDEndsTheInput', async run(page) {
     await page.type('Control+D');
     assert.equal(await page.exitStatus(), 1);
     assert.deepEqual(await page.lines(), ['n= ? ', nMissing]);
-  },
+  } },
   // Lines pasted with CR LF ends, as copied from a Windows text: each CR LF
   // ends one line, and no empty line comes between them.
-  async PastedCrLfLinesAreOneLineEach(page) {
+  { name: 'PastedCrLfLinesAreOneLineEach', only: ['chromium'],
+    why: 'text with no key event comes only through DevTools\' Input.insertText',
+    async run(page) {
     const before = second();
     await page.cdp.send('Input.insertText', { text: '4\r\n3\r\n' });
     assert.equal(await page.exitStatus(), 0);
     await assertShowsSession(page, 4, 3, [before, second()]);
-  },
+  } },
   // Within a line, Ctrl-D hands over the line so far, as at a terminal,
   // and ends nothing: the number goes on with what is typed next.
-  async CtrlDInALineHandsItOver(page) {
+  { name: 'CtrlDInALineHandsItOver', async run(page) {
     await page.type('4', 'Control+D', '3', 'Enter');
     assert.ok(await page.waitForText('m= ?'), `no prompt for m: ${await page.lines()}`);
     await page.type('2', 'Enter');
@@ -283,19 +288,19 @@ const cases = {
     const shown = await page.lines();
     assert.deepEqual(shown.slice(0, 2), ['n= ? 43', 'm= ? 2']);
     assert.equal(shown.length, 5, shown.join('\n'));
-  },
+  } },
 
-  async NoMemoryIsTheProgramsMessage(page) {
+  { name: 'NoMemoryIsTheProgramsMessage', async run(page) {
     // The largest n whose bytes a 32-bit size can count: 2 GiB of values,
     // beyond what the page's memory may grow to.
     await page.type('536870911', 'Enter', '1', 'Enter');
     assert.equal(await page.exitStatus(), 1);
     assert.deepEqual(await page.lines(), ['n= ? 536870911', 'm= ? 1',
       'legnagyobb: nincs elég memória 536870911 + 1 érték tárolásához']);
-  },
+  } },
   // A new run, by Enter or by the button, starts below the earlier ones,
   // which stay on the screen.
-  async AnotherRunByEnterAndByTheButton(page) {
+  { name: 'AnotherRunByEnterAndByTheButton', async run(page) {
     const first = await run(page, 5, 2);
     const firstShown = (await page.lines()).join('\n');
     await page.type('Enter');
@@ -309,52 +314,52 @@ const cases = {
     await page.type('Control+D');
     assert.equal(await page.exitStatus(), 1);
     assert.deepEqual(await page.lines(), [...both.split('\n'), 'n= ? ', nMissing]);
-  },
+  } },
   // The lists of a long run are longer than the screen shows: it says so at
   // the cut, and the saved file holds the whole session, byte for byte.
-  async SavedFileHoldsTheWholeSession(page) {
+  { name: 'SavedFileHoldsTheWholeSession', async run(page) {
     const seconds = await run(page, 30000, 20000);
     const shown = await page.lines();
     assert.deepEqual(shown.slice(0, 2), ['n= ? 30000', 'm= ? 20000']);
     assert.ok(shown.some((line) => /^Itt [\d\s]+ karakter nem látszik\. A teljes kimenetet a Másolás és a Mentés gomb adja\.$/.test(line)),
               'no note at the cut');
     assertForASecond(shown.at(-1), seconds, (s) => session(30000, 20000, s).split('\n').at(-1), 'the result line');
-    const saved = await page.saved();
+    const saved = (await page.saved()).bytes;
     assertForASecond(saved.toString('utf8'), seconds, (s) => session(30000, 20000, s), 'the saved file');
     assert.equal(saved.toString('utf8').length, saved.length, 'the saved file is not plain ASCII');
-  },
-  async CopyPutsTheWholeSessionOnTheClipboard(page) {
+  } },
+  { name: 'CopyPutsTheWholeSessionOnTheClipboard', async run(page) {
     await page.type('Control+D');
     await page.exitStatus();
     await page.type('Enter');
     await page.waitForRun();
     const seconds = await run(page, 2000, 3000);
     await page.click('Másolás');
-    await page.page.waitForFunction(() => document.querySelector('[aria-live]:not(#status)').textContent.includes('vágólapra'));
+    await page.waitFor(() => document.querySelector('[aria-live]:not(#status)').textContent.includes('vágólapra'));
     assertForASecond(await page.clipboard(), seconds, (s) => `n= ? \n${nMissing}\n${session(2000, 3000, s)}`, 'the clipboard');
-  },
-  async TenMillionEnds(page) {
+  } },
+  { name: 'TenMillionEnds', async run(page) {
     const seconds = await run(page, 10000000, 10000000);
     const shown = await page.lines();
     assert.deepEqual(shown.slice(0, 2), ['n= ? 10000000', 'm= ? 10000000']);
     assert.match(shown[2], /^X= \((-?\d+,)+/);
     assert.match(await page.status(), /^A program hibátlanul véget ért/);
     assertForASecond(shown.at(-1), seconds, (s) => resultLine(10000000, 10000000, s), 'the result line');
-  },
-  async EnterAfterTheEndKeepsTheRun(page) {
+  } },
+  { name: 'EnterAfterTheEndKeepsTheRun', async run(page) {
     const seconds = await run(page, 6, 4);
     await page.type('Enter');
     await page.waitForRun();
     const lines = await page.lines();
     assert.equal(lines.at(-1), 'n= ? ', 'the new run does not follow the old');
     assertForASecond(lines.slice(0, -1).join('\n'), seconds, (s) => session(6, 4, s), 'the earlier run');
-  },
+  } },
   // With text selected, Ctrl+C copies it and the run goes on; with nothing
   // selected, it stops the run.
-  async CtrlCCopiesASelectionElseStops(page) {
+  { name: 'CtrlCCopiesASelectionElseStops', async run(page) {
     await page.type('7', 'Enter');
     assert.ok(await page.waitForText('m= ?'));
-    const box = await page.page.evaluate(() => {
+    const box = await page.evaluate(() => {
       const range = document.createRange();
       const text = document.querySelector('#screen > span').firstChild;
       range.setStart(text, 0);
@@ -362,20 +367,17 @@ const cases = {
       const rect = range.getBoundingClientRect();
       return { left: rect.left, right: rect.right, y: rect.top + rect.height / 2 };
     });
-    await page.page.mouse.move(box.left + 1, box.y);
-    await page.page.mouse.down();
-    await page.page.mouse.move(box.right - 1, box.y, { steps: 5 });
-    await page.page.mouse.up();
+    await page.drag({ x: box.left + 1, y: box.y }, { x: box.right - 1, y: box.y });
     await page.type('Control+C');
     assert.equal(await page.clipboard(), 'n= ? 7');
     assert.equal(await page.state(), 'running');
-    await page.page.click('#line');
+    await page.clickOn('#line');
     await page.type('Control+C');
     await page.waitForState('stopped');
     assert.match(await page.status(), /^A futást leállította/);
     assert.deepEqual(await page.lines(), ['n= ? 7', 'm= ? ^C']);
-  },
-  async StopButtonStopsALongRun(page) {
+  } },
+  { name: 'StopButtonStopsALongRun', async run(page) {
     await page.type('100000000', 'Enter', '100000000', 'Enter');
     assert.ok(await page.waitForText('X= ('));
     await page.click('Leállítás');
@@ -387,32 +389,32 @@ const cases = {
     const seconds = await run(page, 3, 2);
     const lines = await page.lines();
     assertForASecond(lines.slice(-5).join('\n'), seconds, (s) => session(3, 2, s), 'the run after the stop');
-  },
-  async AccessibleToScreenReadersAndTheKeyboard(page) {
+  } },
+  { name: 'AccessibleToScreenReadersAndTheKeyboard', async run(page) {
     assert.equal(await page.said(), 'n= ?');
     const seconds = await run(page, 4, 3);
     assertForASecond((await page.said()).split('. ')[0], seconds, (s) => session(4, 3, s).split('\n').at(-1),
                      'what the page says at the end');
     assert.deepEqual(await axeViolations(page), []);
     // Tab from the line reaches every control, and then leaves them.
-    await page.page.focus('#line');
+    await page.focus('#line');
     const reached = [];
     for (let k = 0; k < 8; k++) {
       await page.type('Tab');
-      reached.push(await page.page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
+      reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
     }
     for (const control of ['stop', 'again', 'copy', 'save', 'letters'])
       assert.ok(reached.includes(control), `Tab does not reach #${control}: ${reached}`);
     assert.ok(reached.some((id) => !['stop', 'again', 'copy', 'save', 'letters', 'line'].includes(id)),
               `Tab never leaves the controls: ${reached}`);
-    const labels = await page.page.evaluate(() =>
+    const labels = await page.evaluate(() =>
       [...document.querySelectorAll('button, textarea, [tabindex]')].map((e) => e.getAttribute('aria-label') || e.textContent));
     for (const label of labels)
       assert.doesNotMatch(label, /^\s*$|terminal|input/i, 'a control without a Hungarian label');
-  },
-  async DarkMode(page) {
+  } },
+  { name: 'DarkMode', colorScheme: 'dark', async run(page) {
     await run(page, 40, 30);
-    const colours = await page.page.evaluate(() => {
+    const colours = await page.evaluate(() => {
       const screen = getComputedStyle(document.getElementById('screen'));
       const line = getComputedStyle(document.getElementById('line'));
       return { background: screen.backgroundColor, text: screen.color, caret: line.caretColor };
@@ -421,11 +423,13 @@ const cases = {
     assert.ok(contrast(colours.text, colours.background) >= 7, `text ${colours.text} on ${colours.background}`);
     assert.ok(contrast(colours.caret, colours.background) >= 7, `cursor ${colours.caret} on ${colours.background}`);
     assert.deepEqual(await axeViolations(page), []);
-  },
+  } },
   // A finger's swipe down the screen shows the output above.
-  async TouchSwipeScrollsTheOutput(page) {
+  { name: 'TouchSwipeScrollsTheOutput', device: 'phone', only: ['chromium'],
+    why: 'touch events come only through DevTools; WebKit\'s WebDriver has none, and Firefox emulates no touch',
+    async run(page) {
     await run(page, 3000, 3000);
-    const screen = await page.page.evaluate(() => {
+    const screen = await page.evaluate(() => {
       const box = document.getElementById('screen').getBoundingClientRect();
       return { x: box.left + box.width / 2, y: box.top + box.height / 4, top: document.getElementById('screen').scrollTop };
     });
@@ -433,90 +437,96 @@ const cases = {
     await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: screen.x, y: screen.y }] });
     for (let k = 1; k <= 10; k++) {
       await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: screen.x, y: screen.y + 30 * k }] });
-      await page.page.waitForTimeout(16);
+      await page.pause(16);
     }
     await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await page.page.waitForTimeout(100);
-    const after = await page.page.evaluate(() => document.getElementById('screen').scrollTop);
+    await page.pause(100);
+    const after = await page.evaluate(() => document.getElementById('screen').scrollTop);
     assert.ok(after < screen.top - 100, `the swipe moved the screen from ${screen.top} to ${after}`);
-  },
-};
+  } },
+];
 
 // The cursor in the line stands out from the screen in the light and the
 // dark scheme, and where the browser darkens the page itself.
 for (const scheme of ['light', 'dark', 'forcedDark']) {
-  cases[`CursorVisible_${scheme}`] = async (page) => {
-    await run(page, 4, 3);
-    await page.page.focus('#line');
-    await page.type('12');
-    const found = await cursorContrast(page);
-    assert.ok(found >= 3, `the cursor stands out by ${found.toFixed(2)}:1 only`);
-  };
+  cases.push({
+    name: `CursorVisible_${scheme}`,
+    only: ['chromium'],
+    why: scheme === 'forcedDark' ? 'only Chromium darkens a page by itself'
+      : 'the screenshots of headless Firefox and of MiniBrowser under Xvfb draw no text cursor',
+    ...(scheme === 'forcedDark' ? { args: ['--enable-features=WebContentsForceDark'] } : { colorScheme: scheme }),
+    async run(page) {
+      await run(page, 4, 3);
+      await page.clickOn('#line');
+      await page.type('12');
+      const found = await cursorContrast(page);
+      assert.ok(found >= 3, `the cursor stands out by ${found.toFixed(2)}:1 only`);
+    },
+  });
 }
 
 // Every device's width, with lines far longer than it: nothing outside its
 // box, and no sideways scroll, and again after a turn of the device.
 for (const device of Object.keys(devices)) {
-  cases[`NothingOutsideItsBox_${device}`] = async (page) => {
-    await run(page, 2000, 1500);
-    assert.deepEqual(await overflow(page), []);
-    const size = await page.page.viewportSize();
-    await page.page.setViewportSize({ width: size.height, height: size.width });
-    await page.page.waitForTimeout(100);
-    assert.deepEqual(await overflow(page), [], 'after a turn');
-    const type = await page.page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize));
-    assert.ok(type >= 16, `type of ${type}px on the screen`);
-  };
+  cases.push({
+    name: `NothingOutsideItsBox_${device}`, device,
+    async run(page) {
+      await run(page, 2000, 1500);
+      assert.deepEqual(await overflow(page), []);
+      const size = await page.viewport();
+      await page.setViewport({ width: size.height, height: size.width });
+      await page.pause(100);
+      assert.deepEqual(await overflow(page), [], 'after a turn');
+      const type = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize));
+      assert.ok(type >= 16, `type of ${type}px on the screen`);
+    },
+  });
 }
+
 // The sample session, typed on a phone by each way its keyboard sends text.
+// Only keys are sent alike in every engine; text with no key, composition
+// and keyCode 229 come only through DevTools' Input domain.
 for (const [name, typeLine] of Object.entries(keyboards)) {
-  cases[`PhoneKeyboard_${name}`] = async (page) => {
-    await typeLine(page, '4');
-    assert.ok(await page.waitForText('m= ?'), `no prompt for m: ${await page.lines()}`);
-    const before = second();
-    await typeLine(page, '3');
-    assert.equal(await page.exitStatus(), 0);
-    await assertShowsSession(page, 4, 3, [before, second()]);
-  };
+  cases.push({
+    name: `PhoneKeyboard_${name}`, device: 'phone',
+    ...(name === 'keys' ? {} : { only: ['chromium'], why: `${name} comes only through DevTools' Input domain` }),
+    async run(page) {
+      await typeLine(page, '4');
+      assert.ok(await page.waitForText('m= ?'), `no prompt for m: ${await page.lines()}`);
+      const before = second();
+      await typeLine(page, '3');
+      assert.equal(await page.exitStatus(), 0);
+      await assertShowsSession(page, 4, 3, [before, second()]);
+    },
+  });
 }
 
-// Where each case runs: the phone for touch and its keyboards, the others
-// on the device that their name gives, all else on a desktop.
-function where(name) {
-  if (name.startsWith('PhoneKeyboard_') || name === 'TouchSwipeScrollsTheOutput')
-    return { device: 'phone' };
-  if (name.startsWith('NothingOutsideItsBox_'))
-    return { device: name.split('_')[1] };
-  if (name === 'DarkMode' || name === 'CursorVisible_dark')
-    return { colorScheme: 'dark' };
-  if (name === 'CursorVisible_forcedDark')
-    return { args: ['--enable-features=WebContentsForceDark'] };
-  return {};
-}
-
-const name = process.argv[2];
-if (name === '--list') {
-  console.log(Object.keys(cases).join('\n'));
+const runs = (row, engine) => !row.only || row.only.includes(engine);
+const [engine, name] = process.argv.slice(2);
+if (engine === '--list') {
+  for (const row of cases)
+    for (const each of engines.filter((e) => runs(row, e)))
+      console.log(`${each} ${row.name}`);
   process.exit(0);
 }
-if (!cases[name]) {
-  console.error(`browser_test: no case ${name}; --list names them`);
+const row = cases.find((c) => c.name === name);
+if (!engines.includes(engine) || !row || !runs(row, engine)) {
+  console.error(`browser_test: no case ${name} in ${engine}; --list names them`);
   process.exit(2);
 }
 if (!process.env.LEGNAGYOBB_PAGE) {
   console.error('browser_test: LEGNAGYOBB_PAGE must name the page, legnagyobb.html');
   process.exit(2);
 }
-const page = await openPage(process.env.LEGNAGYOBB_PAGE, where(name));
+const { device, colorScheme, args } = row;
+const page = await openPage(process.env.LEGNAGYOBB_PAGE, { engine, device, colorScheme, args });
 try {
-  await cases[name](page);
-  assert.deepEqual(page.errors, [], 'errors in the page');
-  // A saved file's blob: address is the page's own memory, not the network.
-  assert.deepEqual(page.requests.filter((url) => !url.startsWith('blob:')), [page.url],
-                   'the page asked for more than itself');
-  console.log(`${name}: passed`);
+  await row.run(page);
+  assert.deepEqual(await page.errors(), [], 'errors in the page');
+  assert.deepEqual(page.requests, [], 'the page asked the network');
+  console.log(`${engine} ${name}: passed`);
 } catch (error) {
-  console.error(`${name}: failed\n${error.stack}`);
+  console.error(`${engine} ${name}: failed\n${error.stack}`);
   process.exitCode = 1;
 } finally {
   await page.close();

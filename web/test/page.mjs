@@ -1,24 +1,27 @@
-// Drives the page in headless Chromium as a person would: opens it from
-// file://, types into its line as a keyboard does (keys, or the text events
-// of a phone's keyboard), and reads back its screen, its status line and
-// what it says to a screen reader. Playwright drives the system's own
-// Chromium (LEGNAGYOBB_CHROMIUM), never a browser of its own.
-import { chromium } from 'playwright-core';
-import { pathToFileURL } from 'node:url';
-import { existsSync, readFileSync } from 'node:fs';
+// Drives the page in a real browser as a person would: opens it from
+// file:// on a device, types into its line as a keyboard does, and reads
+// back its screen, its status line and what it says to a screen reader.
+// The engines are the system's own browsers, never one of Playwright's:
+//   chromium  Debian's Chromium, headless, through playwright-core (DevTools)
+//   firefox   Debian's Firefox ESR, headless, through playwright-core
+//             (WebDriver BiDi, which needs no geckodriver)
+//   webkit    WebKitGTK's MiniBrowser under its own Xvfb, through
+//             WebKitWebDriver in W3C WebDriver over HTTP, as it has no BiDi
+//             and playwright-core cannot start it
+// A case sees one driver whatever the engine; `page.engine` names it, and
+// `page.cdp` is Chromium's DevTools session, for the cases that need it.
+import { chromium, firefox } from 'playwright-core';
+import { spawn } from 'node:child_process';
+import { createServer as createHttpServer } from 'node:http';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
-// The Chromium that LEGNAGYOBB_CHROMIUM names, or the first on PATH.
-function chromiumPath() {
-  if (process.env.LEGNAGYOBB_CHROMIUM)
-    return process.env.LEGNAGYOBB_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter))
-    if (existsSync(join(dir, 'chromium')))
-      return join(dir, 'chromium');
-  throw new Error('no chromium on PATH; LEGNAGYOBB_CHROMIUM may name one');
-}
+export const engines = ['chromium', 'webkit', 'firefox'];
 
-// The devices the page is tried on, as Playwright's context options.
+// The devices the page is tried on. Only Chromium emulates a touch screen
+// and a phone's pixel density; the other engines give the size alone.
 export const devices = {
   desktop: { viewport: { width: 1280, height: 800 } },
   chromebook: { viewport: { width: 1366, height: 768 } },
@@ -27,87 +30,437 @@ export const devices = {
   narrow: { viewport: { width: 320, height: 640 }, hasTouch: true, isMobile: true },
 };
 
-// Opens the page on a device (desktop unless told); `args` are Chromium's
-// further switches.
-export async function openPage(pagePath, { device = 'desktop', colorScheme = 'light', args = [] } = {}) {
-  const browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    // Chromium's own calls home, which this machine's closed network
-    // refuses; none of them is the page's.
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-           '--no-first-run', '--disable-sync', ...args],
-  });
-  const context = await browser.newContext({ ...devices[device], colorScheme, acceptDownloads: true });
-  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+// A program that the environment variable names, or the first of `names`
+// on PATH, or the first of `paths` that exists.
+function program(variable, names, paths = []) {
+  if (process.env[variable])
+    return process.env[variable];
+  for (const dir of (process.env.PATH || '').split(delimiter))
+    for (const name of names)
+      if (dir && existsSync(join(dir, name)))
+        return join(dir, name);
+  const found = paths.find((path) => existsSync(path));
+  if (found)
+    return found;
+  throw new Error(`no ${names[0]} on PATH; ${variable} may name one`);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A key as `type` takes it: a name such as 'Enter', 'F2' or 'Control+D',
+// else text, typed a character at a time.
+const keyName = /^((Control|Shift|Alt|Meta)\+)*(Enter|Tab|Backspace|Delete|Escape|Home|End|PageUp|PageDown|Arrow(Left|Right|Up|Down)|F[0-9]{1,2}|CapsLock|Control|Shift|Alt|Meta)$|^((Control|Shift|Alt|Meta)\+)+.$/;
+
+// The first file that appears in `dir` and stops growing: a download.
+// Neither Firefox under BiDi nor MiniBrowser tells of one, so the folder
+// they save into is read; a name that ends as a partial download is not yet
+// the file.
+async function downloaded(dir, timeout = 30000) {
+  let last = '';
+  for (const deadline = Date.now() + timeout; Date.now() < deadline; await sleep(100)) {
+    const names = readdirSync(dir).filter((name) => !/\.(part|download|wkdownload)$/.test(name));
+    if (names.length === 0)
+      continue;
+    const now = `${names[0]} ${statSync(join(dir, names[0])).size}`;
+    if (now === last) {
+      const bytes = readFileSync(join(dir, names[0]));
+      rmSync(join(dir, names[0]));
+      return { name: names[0], bytes };
+    }
+    last = now;
+  }
+  throw new Error('no download arrived');
+}
+
+// Chromium and Firefox through playwright-core.
+async function playwrightBackend(engine, url, { device, colorScheme, args }, scratch) {
+  const downloads = join(scratch, 'downloads');
+  mkdirSync(downloads);
+  const { hasTouch, isMobile, ...size } = devices[device];
+  let browser;
+  if (engine === 'chromium') {
+    browser = await chromium.launch({
+      executablePath: program('LEGNAGYOBB_CHROMIUM', ['chromium']),
+      // Chromium's own calls home, which a closed network refuses; none of
+      // them is the page's.
+      args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+             '--no-first-run', '--disable-sync', ...args],
+    });
+  } else {
+    browser = await firefox.launch({
+      channel: 'moz-firefox',
+      executablePath: program('LEGNAGYOBB_FIREFOX', ['firefox-esr', 'firefox']),
+      args,
+      downloadsPath: downloads,
+      firefoxUserPrefs: {
+        // The scheme that the page sees (0 dark, 1 light), which Firefox
+        // takes from a preference rather than from the context.
+        'layout.css.prefers-color-scheme.content-override': colorScheme === 'dark' ? 0 : 1,
+        // Reading the clipboard without a menu that asks for a click.
+        'dom.events.testing.asyncClipboard': true,
+      },
+    });
+  }
+  const options = engine === 'chromium' ? { ...devices[device], colorScheme } : size;
+  const context = await browser.newContext({ ...options, acceptDownloads: true });
+  if (engine === 'chromium')
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  const url = pathToFileURL(pagePath).href;
   const requests = [];
   const errors = [];
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(url);
-  const driver = {
-    page,
-    cdp,
-    url,
+  return {
+    cdp: engine === 'chromium' ? await context.newCDPSession(page) : undefined,
     requests,
-    errors,
-    // Types each key: text as it is, or a name such as 'Enter' or 'Control+D'.
+    errors: async () => errors,
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    async type(key) {
+      if (keyName.test(key))
+        await page.keyboard.press(key);
+      else
+        await page.keyboard.type(key);
+    },
+    click: (selector) => page.click(selector),
+    async drag(from, to) {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(to.x, to.y, { steps: 5 });
+      await page.mouse.up();
+    },
+    screenshot: (selector, caret) => page.locator(selector).screenshot({ caret }),
+    viewport: async () => page.viewportSize(),
+    setViewport: (size) => page.setViewportSize(size),
+    async save(click) {
+      if (engine === 'firefox') {
+        await click();
+        return downloaded(downloads);
+      }
+      const [download] = await Promise.all([page.waitForEvent('download'), click()]);
+      return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+    },
+    clipboard: () => page.evaluate(() => navigator.clipboard.readText()),
+    close: () => browser.close(),
+  };
+}
+
+// W3C WebDriver's names of the keys that `type` names.
+const webDriverKeys = {
+  Enter: '\uE007', Tab: '\uE004', Backspace: '\uE003', Delete: '\uE017', Escape: '\uE00C',
+  Home: '\uE011', End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F',
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+  Shift: '\uE008', Control: '\uE009', Alt: '\uE00A', Meta: '\uE03D',
+  ...Object.fromEntries(Array.from({ length: 12 }, (_, k) => [`F${k + 1}`, String.fromCharCode(0xe031 + k)])),
+};
+const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
+
+// A free port on 127.0.0.1, for a server that is started next.
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createHttpServer().listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on('error', reject);
+  });
+}
+
+// The collector that the page loads first under WebKit, whose WebDriver
+// reports none of the page's errors.
+const errorCollector = `<script>
+window.legnagyobbTestErrors = [];
+addEventListener('error', function (event) { legnagyobbTestErrors.push(event.message); });
+addEventListener('unhandledrejection', function (event) { legnagyobbTestErrors.push(String(event.reason)); });
+</script>
+`;
+
+// MiniBrowser's window keeps its toolbar at 447 px or more; GTK's own style
+// sheet of this configuration folder lets it shrink to any device's width.
+const gtkStyle = 'window, headerbar, toolbar, box, entry, button, progressbar, image, label ' +
+  '{ min-width: 0; min-height: 0; padding: 0; margin: 0; border: 0; font-size: 1px; }\n';
+
+// WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb of its own.
+async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
+  const children = [];
+  const stop = () => children.forEach((child) => child.exitCode === null && child.kill());
+  process.on('exit', stop);
+
+  const config = join(scratch, 'config');
+  const downloads = join(scratch, 'downloads');
+  mkdirSync(join(config, 'gtk-3.0'), { recursive: true });
+  mkdirSync(downloads);
+  writeFileSync(join(config, 'gtk-3.0', 'gtk.css'), gtkStyle);
+  writeFileSync(join(config, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  // The page with the collector before its own first line.
+  const html = readFileSync(pagePath, 'utf8');
+  const copy = join(scratch, 'legnagyobb.html');
+  writeFileSync(copy, html.replace(/<head>/i, (head) => head + '\n' + errorCollector));
+
+  // A proxy that every request of the browser goes to and that answers none:
+  // the requests it hears are what the page asked the network for.
+  const requests = [];
+  const proxy = createHttpServer((request, response) => {
+    requests.push(request.url);
+    response.writeHead(502).end();
+  });
+  proxy.on('connect', (request, socket) => {
+    requests.push(`https://${request.url}/`);
+    socket.end('HTTP/1.1 502 Bad Gateway\r\n\r\n');
+  });
+  await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+  proxy.unref();
+  const proxyAt = `127.0.0.1:${proxy.address().port}`;
+
+  const xvfb = spawn(program('LEGNAGYOBB_XVFB', ['Xvfb']), ['-displayfd', '3', '-screen', '0', '2000x2000x24', '-nolisten', 'tcp'],
+                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  children.push(xvfb);
+  const display = await new Promise((resolve, reject) => {
+    xvfb.stdio[3].once('data', (data) => resolve(':' + String(data).trim()));
+    xvfb.once('exit', () => reject(new Error('Xvfb did not start')));
+  });
+  const port = await freePort();
+  const driver = spawn(program('LEGNAGYOBB_WEBKIT_DRIVER', ['WebKitWebDriver']), [`--port=${port}`],
+                       { env: { ...process.env, DISPLAY: display, XDG_CONFIG_HOME: config }, stdio: 'ignore' });
+  children.push(driver);
+
+  const server = `http://127.0.0.1:${port}`;
+  let session = '';
+  async function send(method, path, body) {
+    for (const deadline = Date.now() + 10000; ;) {
+      let response;
+      try {
+        response = await fetch(server + session + path, {
+          method, headers: { 'content-type': 'application/json' }, body: body && JSON.stringify(body),
+        });
+      } catch (error) {
+        if (error.cause?.code === 'ECONNREFUSED' && Date.now() < deadline) {
+          await sleep(50);
+          continue;
+        }
+        throw error;
+      }
+      const answer = await response.json();
+      if (!response.ok)
+        throw new Error(`WebDriver ${method} ${path}: ${answer.value.error}: ${answer.value.message}`);
+      return answer.value;
+    }
+  }
+  const created = await send('POST', '/session', {
+    capabilities: {
+      alwaysMatch: {
+        proxy: { proxyType: 'manual', httpProxy: proxyAt, sslProxy: proxyAt },
+        'webkitgtk:browserOptions': {
+          binary: program('LEGNAGYOBB_MINIBROWSER', ['MiniBrowser'],
+                          ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', '/usr/libexec/webkit2gtk-4.1/MiniBrowser']),
+          args: ['--automation', ...(colorScheme === 'dark' ? ['--dark-mode'] : [])],
+        },
+      },
+    },
+  });
+  session = `/session/${created.sessionId}`;
+
+  // Runs `fn(arg)` in the page, waiting for what it promises.
+  async function evaluate(fn, arg) {
+    const script = `const done = arguments[arguments.length - 1];
+      Promise.resolve(arguments[0]).then(${fn}).then((value) => done({ value: value === undefined ? null : value }),
+        (error) => done({ error: String(error && error.stack || error) }));`;
+    const result = await send('POST', '/execute/async', { script, args: [arg === undefined ? null : arg] });
+    if (result.error)
+      throw new Error(`in the page: ${result.error}`);
+    return result.value;
+  }
+  const element = async (selector) => (await send('POST', '/element', { using: 'css selector', value: selector }))[elementKey];
+  const keys = (actions) => send('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+  // Two animation frames, so that a screenshot shows what the page last drew.
+  const drawn = () => evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
+  // The window's size that gives the device's viewport, around the toolbar.
+  async function setViewport({ width, height }) {
+    await send('POST', '/window/rect', { width, height });
+    const inner = await evaluate(() => [innerWidth, innerHeight]).catch(() => [width, height]);
+    const outer = await send('GET', '/window/rect');
+    await send('POST', '/window/rect', { width: width + outer.width - inner[0], height: height + outer.height - inner[1] });
+  }
+  await send('POST', '/url', { url: 'about:blank' });
+  await setViewport(devices[device].viewport);
+  await send('POST', '/url', { url: pathToFileURL(copy).href });
+
+  const backend = {
+    requests,
+    errors: () => evaluate(() => window.legnagyobbTestErrors),
+    evaluate,
+    async type(key) {
+      if (!keyName.test(key)) {
+        await keys([...key].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
+        return;
+      }
+      const parts = key === '+' ? ['+'] : key.split(/\+(?=.)/);
+      const values = parts.map((part) => webDriverKeys[part] || part);
+      await keys([...values.map((value) => ({ type: 'keyDown', value })),
+                  ...values.reverse().map((value) => ({ type: 'keyUp', value }))]);
+    },
+    async click(selector) { await send('POST', `/element/${await element(selector)}/click`, {}); },
+    async drag(from, to) {
+      const move = (point, duration) => ({ type: 'pointerMove', origin: 'viewport', x: Math.round(point.x), y: Math.round(point.y), duration });
+      await send('POST', '/actions', {
+        actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+                    actions: [move(from, 0), { type: 'pointerDown', button: 0 }, move(to, 100), { type: 'pointerUp', button: 0 }] }],
+      });
+      await send('DELETE', '/actions');
+    },
+    // WebDriver hides no cursor, so a style sheet does while the shot is
+    // taken.
+    async screenshot(selector, caret) {
+      const id = await element(selector);
+      if (caret === 'hide')
+        await evaluate(() => {
+          const style = document.createElement('style');
+          style.id = 'legnagyobb-test-caret';
+          style.textContent = '* { caret-color: transparent !important; }';
+          document.head.append(style);
+        });
+      await drawn();
+      const png = Buffer.from(await send('GET', `/element/${id}/screenshot`), 'base64');
+      if (caret === 'hide')
+        await evaluate(() => document.getElementById('legnagyobb-test-caret').remove());
+      return png;
+    },
+    viewport: () => evaluate(() => ({ width: innerWidth, height: innerHeight })),
+    setViewport,
+    async save(click) {
+      await click();
+      return downloaded(downloads);
+    },
+    // WebKit lets no script read the clipboard, so its text is pasted into
+    // a text area of the test's own, which then goes, and the focus goes
+    // back where it was.
+    async clipboard() {
+      await evaluate(() => {
+        const area = document.createElement('textarea');
+        area.id = 'legnagyobb-test-paste';
+        window.legnagyobbTestFocus = document.activeElement;
+        document.body.append(area);
+        area.focus();
+      });
+      await backend.type('Control+v');
+      return evaluate(() => {
+        const area = document.getElementById('legnagyobb-test-paste');
+        area.remove();
+        window.legnagyobbTestFocus.focus();
+        return area.value;
+      });
+    },
+    async close() {
+      await send('DELETE', '').catch(() => {});
+      stop();
+      proxy.close();
+    },
+  };
+  return backend;
+}
+
+// Opens the page in an engine, on a device (desktop unless told); `args`
+// are the browser's further switches. The driver that it gives:
+//   type(...keys)        keys as a person presses them: text, or names such
+//                        as 'Enter', 'ArrowLeft', 'F2', 'Control+D'
+//   lines(), status(), said(), state()
+//                        the screen line by line, the status line, what a
+//                        screen reader was last told, the run's state
+//   waitForText, waitForState, waitForRun, exitStatus
+//   click(name)          the button of that name; clickOn(selector) any
+//   evaluate(fn, arg), waitFor(fn, arg)
+//                        a function of the page's, at once or until true
+//   drag(from, to), focus(selector), screenshot(selector, caret),
+//   viewport(), setViewport(size), pause(ms)
+//   saved()              Mentés: the file it downloads, { name, bytes }
+//   clipboard()          the clipboard's text
+//   requests, errors()   what the page asked the network for besides
+//                        itself; its uncaught errors
+export async function openPage(pagePath, { engine = 'chromium', device = 'desktop', colorScheme = 'light', args = [] } = {}) {
+  const scratch = mkdtempSync(join(tmpdir(), `legnagyobb-${engine}-`));
+  const url = pathToFileURL(pagePath).href;
+  const backend = engine === 'webkit' ? await webkitBackend(pagePath, { device, colorScheme }, scratch)
+    : await playwrightBackend(engine, url, { device, colorScheme, args }, scratch);
+  const driver = {
+    engine,
+    cdp: backend.cdp,
+    errors: backend.errors,
+    // The page's own blob: addresses (a saved file) are its memory, and the
+    // page's own address is itself; anything else went to the network.
+    get requests() { return backend.requests.filter((asked) => asked !== url && !asked.startsWith('blob:')); },
+    evaluate: backend.evaluate,
     async type(...keys) {
-      for (const key of keys) {
-        if (/^([A-Z][a-z]+\+)?[A-Z][A-Za-z]*[0-9]*$/.test(key) && key.length > 1)
-          await page.keyboard.press(key);
-        else
-          await page.keyboard.type(key);
+      for (const key of keys)
+        await backend.type(key);
+    },
+    // Waits until `fn(arg)` in the page gives a true value, and gives it.
+    async waitFor(fn, arg, timeout = 30000) {
+      for (const deadline = Date.now() + timeout; ; await sleep(20)) {
+        const value = await backend.evaluate(fn, arg);
+        if (value)
+          return value;
+        if (Date.now() > deadline)
+          throw new Error(`timed out after ${timeout} ms waiting for ${fn}`);
       }
     },
     // The screen's text as it shows, line by line, blank lines at the end
     // left out.
     async lines() {
-      const lines = (await page.evaluate(() => document.getElementById('screen').innerText)).split('\n');
+      const lines = (await backend.evaluate(() => document.getElementById('screen').innerText)).split('\n');
       while (lines.length > 0 && lines[lines.length - 1] === '')
         lines.pop();
       return lines;
     },
-    // Waits until the screen shows `text`, or the time runs out.
+    // Waits until the screen shows `text`; false if the time runs out.
     async waitForText(text, timeout = 30000) {
-      try {
-        await page.waitForFunction((wanted) => document.getElementById('screen').innerText.includes(wanted),
-                                   text, { timeout, polling: 20 });
-        return true;
-      } catch {
-        return false;
-      }
+      return this.waitFor((wanted) => document.getElementById('screen').innerText.includes(wanted), text, timeout)
+        .then(() => true, () => false);
     },
     // The exit status that the page reports once the run has ended.
     async exitStatus(timeout = 30000) {
-      const handle = await page.waitForFunction(
-        () => document.getElementById('status').dataset.exitStatus, null, { timeout });
-      return Number(await handle.jsonValue());
+      return Number(await this.waitFor(() => document.getElementById('status').dataset.exitStatus, null, timeout));
     },
-    async state() { return page.getAttribute('#status', 'data-state'); },
+    state: () => backend.evaluate(() => document.getElementById('status').dataset.state),
     async waitForState(state, timeout = 30000) {
-      await page.waitForFunction((wanted) => document.getElementById('status').dataset.state === wanted,
-                                 state, { timeout });
+      await this.waitFor((wanted) => document.getElementById('status').dataset.state === wanted, state, timeout);
     },
-    async status() { return page.textContent('#status'); },
+    status: () => backend.evaluate(() => document.getElementById('status').textContent),
     // What the page last gave a screen reader to say.
-    async said() { return page.textContent('[aria-live]:not(#status)'); },
-    async click(name) { await page.getByRole('button', { name, exact: true }).click(); },
+    said: () => backend.evaluate(() => document.querySelector('[aria-live]:not(#status)').textContent),
+    // The button whose text or label is `name`.
+    async click(name) {
+      const id = await backend.evaluate((wanted) => {
+        const button = [...document.querySelectorAll('button')]
+          .find((b) => (b.getAttribute('aria-label') || b.textContent).trim() === wanted);
+        return button && button.id;
+      }, name);
+      if (!id)
+        throw new Error(`no button ${name}`);
+      await backend.click(`#${id}`);
+    },
+    clickOn: (selector) => backend.click(selector),
+    focus: (selector) => backend.evaluate((wanted) => document.querySelector(wanted).focus(), selector),
+    drag: backend.drag,
+    // A PNG of the element; `caret` 'hide' hides the text cursor, 'initial'
+    // shows it as it blinks.
+    screenshot: (selector, caret = 'initial') => backend.screenshot(selector, caret),
+    viewport: backend.viewport,
+    setViewport: backend.setViewport,
+    pause: sleep,
     // Waits until a run has started and asks for n, as its screen reader
     // announcement says.
     async waitForRun() {
       await this.waitForState('running');
-      await page.waitForFunction(() => document.querySelector('[aria-live]:not(#status)').textContent === 'n= ?');
+      await this.waitFor(() => document.querySelector('[aria-live]:not(#status)').textContent === 'n= ?');
     },
-    // The file that Mentés downloads, as bytes.
-    async saved() {
-      const [download] = await Promise.all([page.waitForEvent('download'), this.click('Mentés')]);
-      return readFileSync(await download.path());
+    // The file that Mentés downloads: its name and bytes.
+    saved() { return backend.save(() => this.click('Mentés')); },
+    clipboard: backend.clipboard,
+    async close() {
+      await backend.close();
+      rmSync(scratch, { recursive: true, force: true });
     },
-    async clipboard() { return page.evaluate(() => navigator.clipboard.readText()); },
-    async close() { await browser.close(); },
   };
   await driver.waitForRun();
   return driver;
