@@ -32,7 +32,25 @@ inline std::vector<std::string> section(const std::vector<std::string>& lines,
     return {start + 1, end};
 }
 
-// The texts in double quotes on a line, in order.
+// A page's text as a reader sees it: the escapes that keep a word whole
+// (\%) or a blank unbreakable (\ ) taken out.
+inline std::string unescaped(const std::string& text)
+{
+    std::string shown;
+    for (size_t k = 0; k < text.size(); k++) {
+        if (text.compare(k, 2, "\\%") == 0) {
+            k++;
+        } else if (text.compare(k, 2, "\\ ") == 0) {
+            shown += ' ';
+            k++;
+        } else {
+            shown += text[k];
+        }
+    }
+    return shown;
+}
+
+// The texts in double quotes on a line, in order, unescaped.
 inline std::vector<std::string> quoted(const std::string& line)
 {
     std::vector<std::string> texts;
@@ -40,7 +58,7 @@ inline std::vector<std::string> quoted(const std::string& line)
         size_t close = line.find('"', open + 1);
         if (close == std::string::npos)
             break;
-        texts.push_back(line.substr(open + 1, close - open - 1));
+        texts.push_back(unescaped(line.substr(open + 1, close - open - 1)));
         open = line.find('"', close + 1);
     }
     return texts;
@@ -55,7 +73,7 @@ inline std::vector<std::string> program_texts(const std::vector<std::string>& li
     for (size_t k = 0; k < lines.size(); k++) {
         const std::string& line = lines[k];
         if (line == ".TP" && k + 1 < lines.size()) {
-            texts.push_back(lines[k + 1]);
+            texts.push_back(unescaped(lines[k + 1]));
         } else if (line == ".EX") {
             std::string block;
             for (k++; k < lines.size() && lines[k] != ".EE"; k++)

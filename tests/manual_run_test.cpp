@@ -63,7 +63,7 @@ std::vector<std::string> quoted_messages(const std::string& page)
     for (const std::string& line :
          section(page_lines(page), {".SH DIAGNOSTICS", ".SH DIAGNOSZTIKA"})) {
         if (line.starts_with(".B ")) {
-            std::string text = line.substr(3);
+            std::string text = unescaped(line.substr(3));
             if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
                 text = text.substr(1, text.size() - 2);
             texts.push_back(text);

@@ -1,13 +1,18 @@
 // The manual pages, English and Hungarian: the same program texts quoted in
-// both, and lines a terminal shows whole. The Windows read-me: an example
-// that adds up.
+// both, lines a terminal shows whole, and groff's layout of them as man
+// shows it, with no Hungarian word split. The Windows read-me: an example
+// that adds up. The Hungarian documents: positions by their numbers, and
+// large numbers grouped.
 
+#include "child.hpp"
 #include "manual_page.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +50,177 @@ INSTANTIATE_TEST_SUITE_P(Pages, ManualPage, ::testing::Values("legnagyobb.1", "l
                          [](const auto& row) {
                              return std::string(row.param) == "legnagyobb.1" ? "English"
                                                                              : "Hungarian";
+                         });
+
+// The page as man shows it at a terminal of `width` columns: groff's
+// plain text, one line each.
+std::vector<std::string> rendered(const std::string& page, int width)
+{
+    // As man runs it: UTF-8 input, and the line's and the title's length;
+    // -P-cbou leaves out the escapes of bold and underlined text.
+    std::string length = std::to_string(width) + "n";
+    std::vector<std::string> groff = {GROFF_PATH,
+                                      "-Kutf8",
+                                      "-man",
+                                      "-Tutf8",
+                                      "-P-cbou",
+                                      "-rLL=" + length,
+                                      "-rLT=" + length,
+                                      std::string(LEGNAGYOBB_SOURCE_DIR) + "/" + page};
+    Outcome outcome = run("", {.command = groff});
+    EXPECT_EQ(outcome.status, 0) << page << ": " << outcome.err;
+    EXPECT_EQ(outcome.err, "") << page;
+    std::vector<std::string> lines;
+    std::istringstream text(outcome.out);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The length in bytes of the letter at `at` of UTF-8 text, 0 if none is
+// there: an ASCII letter, or an accented one of U+00C0 to U+017F, where
+// the Hungarian ones are. Quotes and hyphens are not letters.
+size_t letter_at(const std::string& text, size_t at)
+{
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (at >= text.size())
+        return 0;
+    if (std::isalpha(byte(at)))
+        return 1;
+    bool accented = byte(at) >= 0xC3 && byte(at) <= 0xC5 && at + 1 < text.size() &&
+                    (byte(at + 1) & 0xC0) == 0x80;
+    return accented ? 2 : 0;
+}
+
+// The word of `text` that ends at `end`, and the one that starts at `start`.
+std::string word_before(const std::string& text, size_t end)
+{
+    size_t start = end;
+    for (;;) {
+        if (start >= 1 && letter_at(text, start - 1) == 1)
+            start -= 1;
+        else if (start >= 2 && letter_at(text, start - 2) == 2)
+            start -= 2;
+        else
+            break;
+    }
+    return text.substr(start, end - start);
+}
+
+std::string word_after(const std::string& text, size_t start)
+{
+    size_t end = start;
+    while (size_t length = letter_at(text, end))
+        end += length;
+    return text.substr(start, end - start);
+}
+
+// The words of what a page quotes of the program: its Hungarian, on the
+// English page.
+std::set<std::string> program_words(const std::string& page)
+{
+    std::set<std::string> words;
+    const std::regex escape(R"(\\(f.|\(..|.))");
+    for (const std::string& text : program_texts(page_lines(page))) {
+        std::string plain = std::regex_replace(text, escape, " ");
+        for (size_t k = 0; k < plain.size();) {
+            std::string word = word_after(plain, k);
+            if (!word.empty())
+                words.insert(word);
+            k += word.empty() ? 1 : word.size();
+        }
+    }
+    return words;
+}
+
+// A page laid out by groff at a width. Every word of the Hungarian page is
+// Hungarian; on the English page, those of the texts that it quotes of the
+// program (\% before each keeps groff's English patterns off them).
+struct Layout {
+    const char* page;
+    int width;
+    bool all_hungarian;
+};
+
+void PrintTo(const Layout& layout, std::ostream* out)
+{
+    *out << layout.page << " at " << layout.width << " columns";
+}
+
+class ManualPageLayout : public ::testing::TestWithParam<Layout> {};
+
+// groff ends a line in the middle of a word with a hyphen, U+2010, which
+// is also how it shows a hyphen of the text. A break at the page's own
+// hyphen ("X-beli") is one that the page laid out 10000 columns wide
+// shows too; any other splits a word.
+TEST_P(ManualPageLayout, SplitsNoHungarianWord)
+{
+    const Layout& layout = GetParam();
+    std::vector<std::string> lines = rendered(layout.page, layout.width);
+    ASSERT_GT(lines.size(), 100U);
+    std::string whole;
+    for (const std::string& line : rendered(layout.page, 10000))
+        whole += line + "\n";
+    std::set<std::string> hungarian = program_words(layout.page);
+    ASSERT_TRUE(hungarian.contains("legnagyobb"));
+    const std::string hyphen = "\u2010";
+    for (size_t k = 0; k + 1 < lines.size(); k++) {
+        const std::string& line = lines[k];
+        if (!line.ends_with(hyphen))
+            continue;
+        std::string before = word_before(line, line.size() - hyphen.size());
+        const std::string& next = lines[k + 1];
+        std::string after = word_after(next, std::min(next.find_first_not_of(' '), next.size()));
+        if (before.empty() || whole.find(before + hyphen + after) != std::string::npos)
+            continue;
+        if (layout.all_hungarian || hungarian.contains(before + after))
+            ADD_FAILURE() << ::testing::PrintToString(layout) << " splits \"" << before << after
+                          << "\":\n"
+                          << line << "\n"
+                          << next;
+    }
+}
+
+// A blank escaped as unbreakable ("n=\ ?\ ", the pause line's
+// ".\ .\ .") keeps what it joins on one line and as wide as the
+// program writes it: each such run of a quoted text shows whole.
+TEST_P(ManualPageLayout, ShowsUnbreakableTextsWhole)
+{
+    const Layout& layout = GetParam();
+    std::vector<std::string> lines = rendered(layout.page, layout.width);
+    std::vector<std::string> runs;  // the quoted texts' runs joined by "\ "
+    for (const std::string& line : page_lines(layout.page)) {
+        if (!line.starts_with(".RB ") && !line.starts_with(".BR ") && !line.starts_with(".B "))
+            continue;
+        std::string run;
+        for (size_t k = 0; k <= line.size(); k++) {
+            bool escaped = k > 0 && line[k - 1] == '\\';
+            if (k < line.size() && line[k] != '"' && (line[k] != ' ' || escaped)) {
+                run += line[k];
+            } else {
+                if (run.find("\\ ") != std::string::npos)
+                    runs.push_back(unescaped(run));
+                run.clear();
+            }
+        }
+    }
+    ASSERT_GE(runs.size(), 3U) << "the two prompts and the pause line";
+    for (const std::string& text : runs)
+        EXPECT_TRUE(std::any_of(
+            lines.begin(),
+            lines.end(),
+            [&](const std::string& line) { return line.find(text) != std::string::npos; }))
+            << ::testing::PrintToString(layout) << " shows \"" << text << "\" on no line whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ManualPageLayout,
+                         ::testing::Values(Layout{"legnagyobb.hu.1", 80, true},
+                                           Layout{"legnagyobb.hu.1", 60, true},
+                                           Layout{"legnagyobb.1", 80, false},
+                                           Layout{"legnagyobb.1", 60, false}),
+                         [](const auto& row) {
+                             return std::string(row.param.all_hungarian ? "Hungarian" : "English") +
+                                    std::to_string(row.param.width);
                          });
 
 // The numbers of a list line such as "X= (67,-44,)", or none if the line is
@@ -101,5 +277,121 @@ TEST(WindowsReadMe, ItsExampleRunCountsPositionsFrom0)
     }
     EXPECT_EQ(run[4], "a legnagyobb elem" + std::to_string(largest));
 }
+
+// A Hungarian document, and how it sets apart what it shows as written
+// (commands, output, the program's texts) from its own words.
+enum class Kind { markdown, manual, text };
+
+struct Document {
+    const char* path;
+    Kind kind;
+};
+
+void PrintTo(const Document& document, std::ostream* out)
+{
+    *out << document.path;
+}
+
+// `text` with each span from `open` to `close` taken out, line ends kept,
+// so that a span may run over several lines.
+std::string without_spans(const std::string& text, const std::string& open,
+                          const std::string& close)
+{
+    std::string kept;
+    for (size_t k = 0; k < text.size();) {
+        size_t start = text.find(open, k);
+        if (start == std::string::npos) {
+            kept += text.substr(k);
+            break;
+        }
+        kept += text.substr(k, start - k);
+        size_t end = text.find(close, start + open.size());
+        end = end == std::string::npos ? text.size() : end + close.size();
+        kept += std::string(
+            static_cast<size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                           text.begin() + static_cast<std::ptrdiff_t>(end),
+                                           '\n')),
+            '\n');
+        k = end;
+    }
+    return kept;
+}
+
+// The document's own words, line by line as in the file (a line that it
+// shows as written is left empty): no block of code or output, no manual
+// page's macro line (the program's texts are its bold ones), and nothing
+// in „…”, in `…` or in a page's \(Bq…\(rq, which quote what is written
+// elsewhere as it is written there. The Windows read-me's Hungarian part
+// ends where its English one begins.
+std::vector<std::string> own_words(const Document& document)
+{
+    std::string text;
+    bool shown_as_written = false;
+    for (const std::string& line : page_lines(document.path)) {
+        if (document.kind == Kind::text && line.ends_with("for Windows"))
+            break;
+        bool fence = document.kind == Kind::markdown ? line.starts_with("```")
+                     : document.kind == Kind::manual ? line == ".EX" || line == ".EE"
+                                                     : false;
+        if (fence)
+            shown_as_written = !shown_as_written;
+        bool own = !fence && !shown_as_written &&
+                   !(document.kind == Kind::manual && line.starts_with(".")) &&
+                   !(document.kind == Kind::text && line.starts_with("    "));
+        text += (own ? line : "") + "\n";
+    }
+    text = without_spans(text, "\u201E", "\u201D");
+    text = without_spans(text, "`", "`");
+    text = without_spans(text, "\\(Bq", "\\(rq");
+    text = std::regex_replace(text, std::regex(R"(\\~)"), "\u00A0");
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// What a Hungarian document's own words must not hold, and why.
+struct Fault {
+    const char* pattern;
+    const char* instead;
+};
+
+// Positions count from 0, so an ordinal, which a reader takes from 1,
+// names the wrong one.
+const Fault faults[] = {
+    {R"((^|[ (])[Aa]z? [0-9]+\.([ ,;:)]|$))", "a position by its number: „az 1-es”, not „az 1.”"},
+    {R"([0-9]+\. (elem|pozíci))", "a position by its number: „az 1-es pozíció”"},
+    {"(első|második|harmadik) (elem|pozíci)", "a position by its number: „a 0-s pozíció”"},
+    {"[0-9]{5}", "digits grouped by threes: „2 147 483 647”, with no-break spaces"},
+    {"[0-9] [0-9]{3}([^0-9]|$)", "a no-break space between groups of digits, not a blank"},
+    {"Ctrl-", "a key chord with +: „Ctrl+D”"},
+    {"\"", "Hungarian quotes: „…”"},
+};
+
+class HungarianDocument : public ::testing::TestWithParam<Document> {};
+
+TEST_P(HungarianDocument, NamesPositionsByNumberAndGroupsLargeNumbers)
+{
+    std::vector<std::string> lines = own_words(GetParam());
+    ASSERT_GT(lines.size(), 20U);
+    for (const Fault& fault : faults) {
+        const std::regex pattern(fault.pattern);
+        for (size_t k = 0; k < lines.size(); k++)
+            EXPECT_FALSE(std::regex_search(lines[k], pattern))
+                << GetParam().path << ":" << k + 1 << ": " << fault.instead << "\n"
+                << lines[k];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, HungarianDocument,
+                         ::testing::Values(Document{"README.hu.md", Kind::markdown},
+                                           Document{"legnagyobb.hu.1", Kind::manual},
+                                           Document{"cmake/windows-readme.txt", Kind::text}),
+                         [](const auto& row) {
+                             return std::string(row.param.kind == Kind::markdown ? "ReadMe"
+                                                : row.param.kind == Kind::manual ? "ManualPage"
+                                                                                 : "WindowsReadMe");
+                         });
 
 }  // namespace
