@@ -8,7 +8,6 @@ import { openPage, devices, engines } from './page.mjs';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { inflateSync } from 'node:zlib';
 
 // musl's rand(), which the page's C library has: srand(s) sets a 64-bit
 // state to s - 1, and each draw steps it by state * 6364136223846793005 + 1
@@ -178,47 +177,13 @@ function contrast(one, other) {
   return (light + 0.05) / (dark + 0.05);
 }
 
-// The pixels of a PNG screenshot, as the browsers take them: 8 bits a
-// channel, RGB or RGBA, not interlaced. Returns { width, height, rgb(x, y) }.
-function pixels(png) {
-  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), type = png[25];
-  assert.ok(png[24] === 8 && (type === 2 || type === 6) && png[28] === 0, 'a PNG of another kind');
-  const channels = type === 6 ? 4 : 3;
-  const data = [];
-  for (let at = 8; at < png.length; ) {
-    const length = png.readUInt32BE(at);
-    if (png.toString('latin1', at + 4, at + 8) === 'IDAT')
-      data.push(png.subarray(at + 8, at + 8 + length));
-    at += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(data));
-  const stride = width * channels;
-  const out = Buffer.alloc(height * stride);
-  for (let y = 0; y < height; y++) {
-    const filter = raw[y * (stride + 1)];
-    for (let x = 0; x < stride; x++) {
-      const byte = raw[y * (stride + 1) + 1 + x];
-      const left = x >= channels ? out[y * stride + x - channels] : 0;
-      const up = y > 0 ? out[(y - 1) * stride + x] : 0;
-      const upLeft = y > 0 && x >= channels ? out[(y - 1) * stride + x - channels] : 0;
-      const paeth = () => {
-        const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
-        return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      };
-      const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
-      out[y * stride + x] = (byte + predicted) & 0xff;
-    }
-  }
-  return { width, height, rgb: (x, y) => `rgb(${[...out.subarray((y * width + x) * channels, (y * width + x) * channels + 3)]})` };
-}
-
 // The contrast of the cursor drawn in the line against what it stands on:
 // the line's box with the cursor shown and hidden, the pixels that differ.
 // The cursor blinks, so a few tries catch it shown.
 async function cursorContrast(page) {
   for (let k = 0; k < 10; k++) {
-    const shown = pixels(await page.screenshot('#line', 'initial'));
-    const hidden = pixels(await page.screenshot('#line', 'hide'));
+    const shown = await page.screenshot('#line', 'initial');
+    const hidden = await page.screenshot('#line', 'hide');
     let best = 0;
     for (let y = 0; y < shown.height; y++)
       for (let x = 0; x < shown.width; x++)
@@ -270,11 +235,9 @@ const cases = [
   } },
   // Lines pasted with CR LF ends, as copied from a Windows text: each CR LF
   // ends one line, and no empty line comes between them.
-  { name: 'PastedCrLfLinesAreOneLineEach', only: ['chromium'],
-    why: 'text with no key event comes only through DevTools\' Input.insertText',
-    async run(page) {
+  { name: 'PastedCrLfLinesAreOneLineEach', async run(page) {
     const before = second();
-    await page.cdp.send('Input.insertText', { text: '4\r\n3\r\n' });
+    await page.paste('4\r\n3\r\n');
     assert.equal(await page.exitStatus(), 0);
     await assertShowsSession(page, 4, 3, [before, second()]);
   } },
@@ -451,9 +414,9 @@ const cases = [
 for (const scheme of ['light', 'dark', 'forcedDark']) {
   cases.push({
     name: `CursorVisible_${scheme}`,
-    only: ['chromium'],
+    only: scheme === 'forcedDark' ? ['chromium'] : ['chromium', 'webkit'],
     why: scheme === 'forcedDark' ? 'only Chromium darkens a page by itself'
-      : 'the screenshots of headless Firefox and of MiniBrowser under Xvfb draw no text cursor',
+      : 'Firefox\'s screenshots leave the text cursor out',
     ...(scheme === 'forcedDark' ? { args: ['--enable-features=WebContentsForceDark'] } : { colorScheme: scheme }),
     async run(page) {
       await run(page, 4, 3);

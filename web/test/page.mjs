@@ -17,6 +17,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, 
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { inflateSync } from 'node:zlib';
 
 export const engines = ['chromium', 'webkit', 'firefox'];
 
@@ -70,6 +71,44 @@ async function downloaded(dir, timeout = 30000) {
     last = now;
   }
   throw new Error('no download arrived');
+}
+
+// The pixels of a PNG screenshot, as the browsers take them: 8 bits a
+// channel, RGB or RGBA, not interlaced; from `box` on, if given, and as
+// wide and high as it. Returns { width, height, rgb(x, y) }.
+function pixels(png, box) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), type = png[25];
+  if (png[24] !== 8 || (type !== 2 && type !== 6) || png[28] !== 0)
+    throw new Error('a PNG of another kind');
+  const channels = type === 6 ? 4 : 3;
+  const data = [];
+  for (let at = 8; at < png.length; ) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT')
+      data.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const out = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; x++) {
+      const byte = raw[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? out[y * stride + x - channels] : 0;
+      const up = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const upLeft = y > 0 && x >= channels ? out[(y - 1) * stride + x - channels] : 0;
+      const paeth = () => {
+        const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
+      out[y * stride + x] = (byte + predicted) & 0xff;
+    }
+  }
+  const { left = 0, top = 0, right = width, bottom = height } = box || {};
+  const at = (x, y) => ((y + top) * width + x + left) * channels;
+  return { width: right - left, height: bottom - top, rgb: (x, y) => `rgb(${[...out.subarray(at(x, y), at(x, y) + 3)]})` };
 }
 
 // Chromium and Firefox through playwright-core.
@@ -129,7 +168,7 @@ async function playwrightBackend(engine, url, { device, colorScheme, args }, scr
       await page.mouse.move(to.x, to.y, { steps: 5 });
       await page.mouse.up();
     },
-    screenshot: (selector, caret) => page.locator(selector).screenshot({ caret }),
+    screenshot: async (selector, caret) => pixels(await page.locator(selector).screenshot({ caret })),
     viewport: async () => page.viewportSize(),
     setViewport: (size) => page.setViewportSize(size),
     async save(click) {
@@ -197,8 +236,9 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
   const copy = join(scratch, 'legnagyobb.html');
   writeFileSync(copy, html.replace(/<head>/i, (head) => head + '\n' + errorCollector));
 
-  // A proxy that every request of the browser goes to and that answers none:
-  // the requests it hears are what the page asked the network for.
+  // WebDriver tells of no request, so MiniBrowser's proxy (its --proxy;
+  // WebDriver's proxy capability leaves https out) is one that answers
+  // none: the requests it hears are what the page asked the network for.
   const requests = [];
   const proxy = createHttpServer((request, response) => {
     requests.push(request.url);
@@ -212,7 +252,11 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
   proxy.unref();
   const proxyAt = `127.0.0.1:${proxy.address().port}`;
 
-  const xvfb = spawn(program('LEGNAGYOBB_XVFB', ['Xvfb']), ['-displayfd', '3', '-screen', '0', '2000x2000x24', '-nolisten', 'tcp'],
+  // With no window manager the window that has the X pointer has the
+  // keyboard's focus, and MiniBrowser draws a text cursor only with it: the
+  // pointer starts at the screen's middle, which a screen of 600 px keeps
+  // inside the window of every device, turned or not.
+  const xvfb = spawn(program('LEGNAGYOBB_XVFB', ['Xvfb']), ['-displayfd', '3', '-screen', '0', '600x600x24', '-nolisten', 'tcp'],
                      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   children.push(xvfb);
   const display = await new Promise((resolve, reject) => {
@@ -249,11 +293,10 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
   const created = await send('POST', '/session', {
     capabilities: {
       alwaysMatch: {
-        proxy: { proxyType: 'manual', httpProxy: proxyAt, sslProxy: proxyAt },
         'webkitgtk:browserOptions': {
           binary: program('LEGNAGYOBB_MINIBROWSER', ['MiniBrowser'],
                           ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', '/usr/libexec/webkit2gtk-4.1/MiniBrowser']),
-          args: ['--automation', ...(colorScheme === 'dark' ? ['--dark-mode'] : [])],
+          args: ['--automation', `--proxy=http://${proxyAt}`, ...(colorScheme === 'dark' ? ['--dark-mode'] : [])],
         },
       },
     },
@@ -310,9 +353,9 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
       await send('DELETE', '/actions');
     },
     // WebDriver hides no cursor, so a style sheet does while the shot is
-    // taken.
+    // taken. Its shot of an element that scrolls comes out black, so the
+    // viewport's is cut to the element's box.
     async screenshot(selector, caret) {
-      const id = await element(selector);
       if (caret === 'hide')
         await evaluate(() => {
           const style = document.createElement('style');
@@ -321,10 +364,14 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
           document.head.append(style);
         });
       await drawn();
-      const png = Buffer.from(await send('GET', `/element/${id}/screenshot`), 'base64');
+      const box = await evaluate((wanted) => {
+        const { left, top, right, bottom } = document.querySelector(wanted).getBoundingClientRect();
+        return { left: Math.round(left), top: Math.round(top), right: Math.round(right), bottom: Math.round(bottom) };
+      }, selector);
+      const png = Buffer.from(await send('GET', '/screenshot'), 'base64');
       if (caret === 'hide')
         await evaluate(() => document.getElementById('legnagyobb-test-caret').remove());
-      return png;
+      return pixels(png, box);
     },
     viewport: () => evaluate(() => ({ width: innerWidth, height: innerHeight })),
     setViewport,
@@ -371,10 +418,12 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
 //   click(name)          the button of that name; clickOn(selector) any
 //   evaluate(fn, arg), waitFor(fn, arg)
 //                        a function of the page's, at once or until true
-//   drag(from, to), focus(selector), screenshot(selector, caret),
+//   drag(from, to), focus(selector), screenshot(selector, caret) (its
+//                        pixels: { width, height, rgb(x, y) }),
 //   viewport(), setViewport(size), pause(ms)
 //   saved()              Mentés: the file it downloads, { name, bytes }
 //   clipboard()          the clipboard's text
+//   paste(text)          Ctrl+V with `text` on the clipboard
 //   requests, errors()   what the page asked the network for besides
 //                        itself; its uncaught errors
 export async function openPage(pagePath, { engine = 'chromium', device = 'desktop', colorScheme = 'light', args = [] } = {}) {
@@ -442,8 +491,8 @@ export async function openPage(pagePath, { engine = 'chromium', device = 'deskto
     clickOn: (selector) => backend.click(selector),
     focus: (selector) => backend.evaluate((wanted) => document.querySelector(wanted).focus(), selector),
     drag: backend.drag,
-    // A PNG of the element; `caret` 'hide' hides the text cursor, 'initial'
-    // shows it as it blinks.
+    // The pixels of the element; `caret` 'hide' hides the text cursor,
+    // 'initial' shows it as it blinks.
     screenshot: (selector, caret = 'initial') => backend.screenshot(selector, caret),
     viewport: backend.viewport,
     setViewport: backend.setViewport,
@@ -453,6 +502,29 @@ export async function openPage(pagePath, { engine = 'chromium', device = 'deskto
     async waitForRun() {
       await this.waitForState('running');
       await this.waitFor(() => document.querySelector('[aria-live]:not(#status)').textContent === 'n= ?');
+    },
+    // Pastes `text` into the line as a person does, by Ctrl+V, once Ctrl+C
+    // in a text area of the test's own has put it on the clipboard exactly,
+    // line ends and all (a text area's own text would turn CR LF into LF).
+    async paste(text) {
+      await backend.evaluate((copied) => {
+        const area = document.createElement('textarea');
+        area.id = 'legnagyobb-test-copy';
+        area.value = 'x';
+        area.addEventListener('copy', (event) => {
+          event.clipboardData.setData('text/plain', copied);
+          event.preventDefault();
+        });
+        window.legnagyobbTestFocus = document.activeElement;
+        document.body.append(area);
+        area.select();
+      }, text);
+      await backend.type('Control+c');
+      await backend.evaluate(() => {
+        document.getElementById('legnagyobb-test-copy').remove();
+        window.legnagyobbTestFocus.focus();
+      });
+      await backend.type('Control+v');
     },
     // The file that Mentés downloads: its name and bytes.
     saved() { return backend.save(() => this.click('Mentés')); },
