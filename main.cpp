@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cctype>
 #include <climits>
-#include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,149 +19,18 @@
 #include <string>
 #include <string_view>
 
-// The platform's own part: how a message reaches the person, and in which
-// language the system gives its reasons.
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
-// A Windows console shows bytes in its own code page (852 on a Hungarian
-// PC), which garbles every accented letter of the UTF-8 messages, so a
-// message goes to a console as UTF-16 through the console API. A file or a
-// pipe gets the UTF-8 bytes, as on every other platform.
-static bool write_to_console(HANDLE console, std::string_view text)
-{
-    DWORD mode = 0;
-    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
-        return false;
-    // UTF-16 never takes more code units than UTF-8 takes bytes.
-    std::wstring wide(text.size(), L'\0');
-    int length = MultiByteToWideChar(CP_UTF8,
-                                     0,
-                                     text.data(),
-                                     static_cast<int>(text.size()),
-                                     wide.data(),
-                                     static_cast<int>(wide.size()));
-    if (length <= 0)
-        return false;  // not UTF-8 after all: the bytes go out as they are
-    DWORD written = 0;
-    return WriteConsoleW(console, wide.data(), static_cast<DWORD>(length), &written, nullptr);
-}
-
-// The whole message in one write, each line end as the console's CR LF.
-static bool write_message_to_console(const std::string& message)
-{
-    std::string text = message;
-    for (std::size_t at = 0; (at = text.find('\n', at)) != text.npos; at += 2)
-        text.insert(at, 1, '\r');
-    return write_to_console(GetStdHandle(STD_ERROR_HANDLE), text);
-}
-
-// A message that follows a prompt on the console starts on a line of its
-// own wherever the cursor is not at a line's start: the console knows its
-// column, after the prompt and the echo of whatever was typed.
-static bool message_needs_a_line_of_its_own(bool)
-{
-    DWORD mode = 0;
-    CONSOLE_SCREEN_BUFFER_INFO screen;
-    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) &&
-           GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen) &&
-           screen.dwCursorPosition.X != 0;
-}
-
-// Started alone (a double-click in Explorer, a shortcut), the program has a
-// console of its own, which Windows closes the moment the program exits:
-// the lists, the result or the message would vanish unread. So when this is
-// the console's only process and both standard input and output are that
-// console, the program waits for a key at its exit, as cmd's pause does.
-// From a shell the console has two processes or more, and a redirected
-// stream is no console: then nothing waits. The text goes to the console,
-// never into standard output.
-static void wait_for_a_key_if_the_console_is_own()
-{
-    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0, processes[2];
-    if (!GetConsoleMode(input, &mode) || !GetConsoleMode(output, &mode) ||
-        GetConsoleProcessList(processes, 2) != 1)
-        return;
-    // One empty line before the text, whether or not the last line ended.
-    std::string text = "\r\nA bezáráshoz nyomjon meg egy billentyűt . . .";
-    CONSOLE_SCREEN_BUFFER_INFO screen;
-    if (GetConsoleScreenBufferInfo(output, &screen) && screen.dwCursorPosition.X != 0)
-        text.insert(0, "\r\n");
-    write_to_console(output, text);
-    // The Enter typed after the last number must not answer it.
-    FlushConsoleInputBuffer(input);
-    // Keys that, pressed alone, are no answer: the modifiers and the locks.
-    // Alt+Tab to another window, or a Shift held before a letter, must not
-    // close the window with the result.
-    static constexpr std::array<WORD, 8> keys_that_do_not_answer = {
-        VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN, VK_CAPITAL, VK_NUMLOCK, VK_SCROLL};
-    static_assert(keys_that_do_not_answer.front() == VK_SHIFT &&
-                  keys_that_do_not_answer.back() == VK_SCROLL);
-    INPUT_RECORD record;
-    DWORD read = 0;
-    while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
-        const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
-        if (record.EventType == KEY_EVENT && key.bKeyDown &&
-            std::find(keys_that_do_not_answer.begin(),
-                      keys_that_do_not_answer.end(),
-                      key.wVirtualKeyCode) == keys_that_do_not_answer.end())
-            break;
-    }
-    write_to_console(output, "\r\n");
-}
-
-static void prepare_the_console()
-{
-    std::atexit(wait_for_a_key_if_the_console_is_own);
-}
-
-// msvcrt's reasons are English in every locale.
-static void take_the_users_language_for_reasons() {}
-#else
-#include <unistd.h>
-
-static bool write_message_to_console(const std::string& /*line*/)
-{
-    return false;  // a POSIX terminal takes the UTF-8 bytes as they are
-}
-
-// A message that follows a prompt at a terminal starts on a line of its
-// own unless the cursor has left the prompt's line. A terminal does not
-// tell where its cursor is, but only the prompt and the echo of the typing
-// move it: input from a file or a pipe is not echoed, and typing from the
-// terminal ends the line only where the person ended it (main tells).
-static bool message_needs_a_line_of_its_own(bool typing_ended_the_line)
-{
-    return isatty(STDOUT_FILENO) && isatty(STDERR_FILENO) &&
-           !(isatty(STDIN_FILENO) && typing_ended_the_line);
-}
-
-static void prepare_the_console() {}
-
-// The system's reasons (strerror) follow LC_MESSAGES, in the character set
-// of LC_CTYPE. Only a UTF-8 set matches the program's own UTF-8 texts: under
-// any other, the reasons stay English, so that no line mixes encodings. The
-// C++ streams keep the classic locale, so no byte read or written changes.
-static void take_the_users_language_for_reasons()
-{
-    const char* ctype = std::setlocale(LC_CTYPE, "");
-    std::string charset = ctype ? ctype : "";
-    std::transform(charset.begin(), charset.end(), charset.begin(), [](unsigned char c) {
-        return static_cast<char>(std::tolower(c));
-    });
-    // A locale that cannot be set leaves the reasons English.
-    if (charset.ends_with(".utf-8") || charset.ends_with(".utf8"))
-        (void)std::setlocale(LC_MESSAGES, "");
-    else
-        (void)std::setlocale(LC_CTYPE, "C");
-}
-#endif
+// What differs between Windows, the POSIX systems and the page, in
+// platform.cpp; a line of contract each.
+// Sets up the run: a pause at exit on a Windows console of its own, the
+// system's reasons in the person's language, a file too large made an error.
+void prepare_the_platform();
+// The bytes that each write of a list takes, at most `most`; a pipe grows.
+std::size_t bytes_per_write(std::size_t most);
+// Writes all the bytes to standard output; false, errno set, if a write fails.
+bool write_out(const char* data, std::size_t size);
+// Writes the message's line to standard error, at a terminal on a line of
+// its own.
+void write_message(std::string_view line, bool typing_ended_the_line);
 
 // The lists' speed devices. Each gain is in instructions at n = m = 10^6
 // against the same program without the device, of 152.6 M in all:
@@ -176,56 +43,18 @@ static void take_the_users_language_for_reasons()
 // It is static, so that a small stack runs the program too.
 static char block[1 << 20];
 
-// How many bytes of the block each write takes, for the standard output
-// that the program has; a pipe is enlarged to hold them.
-static std::size_t bytes_per_write();
-// Writes the bytes to standard output; false, with errno set, at the first
-// write that fails.
-static bool write_out(const char* data, std::size_t size);
 // a mod n by multiplies, exact for every 32-bit a and n.
 constexpr std::uint32_t remainder_by(std::uint32_t a, std::uint32_t n);
 // a / 10^4, exact for every 32-bit a.
 constexpr std::uint32_t by_ten_thousand(std::uint32_t a);
 
-// The texts come from two tables, proved entry by entry at the end of the
-// file.
-
-// value_text[r]: the value r - 100 ("-100," to "99,") left-aligned in 8
-// bytes, its length in the last. One 8-byte copy per value: 12.9 M fewer
-// than std::to_chars.
+// The texts come from two tables, made and proved entry by entry after main.
+// value_text[r]: the value r - 100 and its comma in 8 bytes, its length last.
 constexpr int value_room = 8;
-constexpr auto value_text = [] {
-    std::array<std::array<char, value_room>, 200> text{};
-    for (int r = 0; r < 200; r++) {
-        int magnitude = r < 100 ? 100 - r : r - 100, length = 0;
-        if (r < 100)
-            text[r][length++] = '-';
-        for (int power = 100; power >= 1; power /= 10)
-            if (magnitude >= power || power == 1)
-                text[r][length++] = static_cast<char>('0' + magnitude / power % 10);
-        text[r][length++] = ',';
-        text[r][value_room - 1] = static_cast<char>(length);
-    }
-    return text;
-}();
-
-// digit_groups[5 * k] on: k from 0 to 9999 as four digits, then the count
-// of its digits without leading zeros ("0000" and 1 to "9999" and 4). A
-// position is one to three groups, one 4-byte copy each, the first less its
-// leading zeros: 48.1 M fewer than std::to_chars.
+extern const std::array<std::array<char, value_room>, 200> value_text;
+// digit_groups[5 * k] on: k from 0 to 9999 as four digits, then its length.
 constexpr std::size_t group_room = 5;
-constexpr auto digit_groups = [] {
-    std::array<char, 10000 * group_room> text{};
-    char* at = text.data();  // quicker to evaluate than text[i]
-    for (char a = '0'; a <= '9'; a++)
-        for (char b = '0'; b <= '9'; b++)
-            for (char c = '0'; c <= '9'; c++)
-                for (char d = '0'; d <= '9'; d++, at += group_room) {
-                    at[0] = a, at[1] = b, at[2] = c, at[3] = d;
-                    at[4] = static_cast<char>(a > '0' ? 4 : b > '0' ? 3 : c > '0' ? 2 : 1);
-                }
-    return text;
-}();
+extern const std::array<char, 10000 * group_room> digit_groups;
 
 // Bytes that a position and its comma may take: a position is below n, so
 // it has at most the ten digits of 2147483647.
@@ -233,8 +62,7 @@ constexpr int position_room = 11;
 
 int main()
 {
-    prepare_the_console();
-    take_the_users_language_for_reasons();
+    prepare_the_platform();
 
     // Whether the person's typing, as a terminal echoes it, has ended the
     // line of the last prompt, where the reading of the sizes has stopped.
@@ -245,14 +73,10 @@ int main()
     bool typing_ended_the_line = false;
     bool line_of_n_unread = false;  // its line end is still ahead
 
-    // The text and its line end go out in one write, so that the lines of
-    // runs sharing one standard error never run into each other.
+    // A message: the program's name, the text and its line end, one line
+    // on standard error; the run then ends with status 1.
     auto fail = [&](const std::string& message) {
-        std::string line = "legnagyobb: " + message + "\n";
-        if (message_needs_a_line_of_its_own(typing_ended_the_line))
-            line.insert(0, "\n");
-        if (!write_message_to_console(line))
-            std::cerr << line;
+        write_message("legnagyobb: " + message + "\n", typing_ended_the_line);
         return 1;
     };
     auto write_failed = [&] {
@@ -317,16 +141,16 @@ int main()
         return "";
     };
 
-    // 1. The prompts and the two sizes. A prompt that cannot be shown stops
-    // the run: nobody could know what to type.
-    std::cout << "n= ? " << std::flush;
-    if (!std::cout)
+    // 1. The prompts and the two sizes. Standard output's writer keeps
+    // nothing back, so each prompt is shown before its read; one that
+    // cannot be shown stops the run: nobody could know what to type.
+    auto write_text = [](std::string_view text) { return write_out(text.data(), text.size()); };
+    if (!write_text("n= ? "))
         return write_failed();
     int n = 0;
     if (std::string wrong = read_size(n, true); !wrong.empty())
         return fail("az n értéke " + wrong);
-    std::cout << "m= ? " << std::flush;
-    if (!std::cout)
+    if (!write_text("m= ? "))
         return write_failed();
     int m = 0;
     if (std::string wrong = read_size(m, false); !wrong.empty())
@@ -359,7 +183,7 @@ int main()
     // 4. and 5. The lists, written a block at a time. Each write is checked
     // as it goes, so that output that cannot be written stops the run at
     // once.
-    char* const block_end = block + bytes_per_write() - 2;  // room kept for ")\n"
+    char* const block_end = block + bytes_per_write(sizeof block) - 2;  // room kept for ")\n"
     auto spill = [](const char* filled) {
         return write_out(block, static_cast<std::size_t>(filled - block));
     };
@@ -456,69 +280,47 @@ int main()
     }
 
     // 7. The result, with no line end after it.
-    if (!(std::cout << "a legnagyobb elem" << x[ind] << std::flush))
+    if (!write_text("a legnagyobb elem" + std::to_string(x[ind])))
         return write_failed();
     return 0;
 }
 
-// The way out, the platform's own part.
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__) && __has_include(<unistd.h>)
-#include <fcntl.h>
-#include <sys/stat.h>
+// The two tables of texts.
 
-// How much of the block each write takes. A pipe holds 64 KiB, and its
-// writer sleeps each time it fills it until the reader has drained it. So
-// the pipe is enlarged to the block's size where the system allows it
-// (Linux; a refusal changes nothing else), and each write is as large as
-// the pipe: 0.93 of the wall time of 64 KiB writes into `| cat` at
-// n = m = 10^7 and 10^8 (medians of 15 and 7 side-by-side pairs, +-10 %,
-// bench/measure --pipe). Elsewhere 64 KiB measured as fast as 1 MiB.
-static std::size_t bytes_per_write()
-{
-    std::size_t bytes = 1 << 16;
-#ifdef F_SETPIPE_SZ
-    struct stat status {};
-    if (fstat(STDOUT_FILENO, &status) == 0 && S_ISFIFO(status.st_mode)) {
-        if (fcntl(STDOUT_FILENO, F_GETPIPE_SZ) < int{sizeof block})
-            fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int{sizeof block});
-        int pipe_size = fcntl(STDOUT_FILENO, F_GETPIPE_SZ);
-        if (pipe_size > 0)
-            bytes = std::min(static_cast<std::size_t>(pipe_size), sizeof block);
+// value_text[r]: the value r - 100 ("-100," to "99,") left-aligned in 8
+// bytes, its length in the last. One 8-byte copy per value: 12.9 M fewer
+// than std::to_chars.
+constexpr std::array<std::array<char, value_room>, 200> value_text = [] {
+    std::array<std::array<char, value_room>, 200> text{};
+    for (int r = 0; r < 200; r++) {
+        int magnitude = r < 100 ? 100 - r : r - 100, length = 0;
+        if (r < 100)
+            text[r][length++] = '-';
+        for (int power = 100; power >= 1; power /= 10)
+            if (magnitude >= power || power == 1)
+                text[r][length++] = static_cast<char>('0' + magnitude / power % 10);
+        text[r][length++] = ',';
+        text[r][value_room - 1] = static_cast<char>(length);
     }
-#endif
-    return bytes;
-}
+    return text;
+}();
 
-// Writes the bytes to standard output, through short and interrupted
-// writes. False, with errno set, at the first write that fails.
-static bool write_out(const char* data, std::size_t size)
-{
-    while (size > 0) {
-        ssize_t written = write(STDOUT_FILENO, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written == 0)
-            errno = ENOSPC;  // nothing taken and no reason given, as coreutils reads it
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-#else
-static std::size_t bytes_per_write()
-{
-    return 1 << 16;
-}
-
-// Through the C++ stream, which turns each line end into the platform's.
-static bool write_out(const char* data, std::size_t size)
-{
-    std::cout.write(data, static_cast<std::streamsize>(size));
-    return bool(std::cout.flush());
-}
-#endif
+// digit_groups[5 * k] on: k from 0 to 9999 as four digits, then the count
+// of its digits without leading zeros ("0000" and 1 to "9999" and 4). A
+// position is one to three groups, one 4-byte copy each, the first less its
+// leading zeros: 48.1 M fewer than std::to_chars.
+constexpr std::array<char, 10000 * group_room> digit_groups = [] {
+    std::array<char, 10000 * group_room> text{};
+    char* at = text.data();  // quicker to evaluate than text[i]
+    for (char a = '0'; a <= '9'; a++)
+        for (char b = '0'; b <= '9'; b++)
+            for (char c = '0'; c <= '9'; c++)
+                for (char d = '0'; d <= '9'; d++, at += group_room) {
+                    at[0] = a, at[1] = b, at[2] = c, at[3] = d;
+                    at[4] = static_cast<char>(a > '0' ? 4 : b > '0' ? 3 : c > '0' ? 2 : 1);
+                }
+    return text;
+}();
 
 // a mod n without the processor's division: with M = 2^64 / n rounded up,
 // a mod n is the high half of (M * a mod 2^64) * n, exact for every 32-bit
@@ -528,12 +330,12 @@ static bool write_out(const char* data, std::size_t size)
 // compiler's own % 200. A draw's remainder by n keeps the division: there
 // the reciprocal, worked out once, counted 3.0 M more and measured no
 // faster (processor time 0.994 of the division's at n = m = 10^8, median of
-// 7 pairs, +-4 %, perf stat -e task-clock). Where there is no 128-bit
-// multiply (32-bit ARM, MSVC; WebAssembly calls a routine for it), the
-// plain remainder.
+// 7 pairs, +-4 %, perf stat -e task-clock). Where the compiler has no
+// 128-bit type (MSVC, 32-bit ARM) or addresses have 32 bits (WebAssembly,
+// which works out a 128-bit product by a routine), the plain remainder.
 constexpr std::uint32_t remainder_by(std::uint32_t a, std::uint32_t n)
 {
-#if defined(__SIZEOF_INT128__) && !defined(__EMSCRIPTEN__)
+#if defined(__SIZEOF_INT128__) && SIZE_MAX > UINT32_MAX
     __extension__ using wide = unsigned __int128;
     std::uint64_t reciprocal = ~std::uint64_t{0} / n + 1;
     return static_cast<std::uint32_t>(static_cast<wide>(reciprocal * a) * n >> 64);

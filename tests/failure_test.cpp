@@ -311,8 +311,8 @@ TEST(OutputFailure, ShortAndInterruptedWritesAreMadeAgain)
 TEST(OutputFailure, AWriteThatTakesNothingIsAFullDevice)
 {
     SKIP_ON_WINDOWS("no preloaded library reaches Microsoft's C runtime under Wine");
-    Outcome outcome =
-        run("4 3", Options{.env = {"LEGNAGYOBB_TEST_WRITES=nothing"}, .second = a_fixed_second});
+    Outcome outcome = run(
+        "4 3", Options{.env = {"LEGNAGYOBB_TEST_WRITES=5,5,nothing"}, .second = a_fixed_second});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "n= ? m= ? ");
     EXPECT_TRUE(message_is(outcome, "a kimenet írása nem sikerült: No space left on device"));
