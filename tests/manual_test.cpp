@@ -182,16 +182,14 @@ TEST_P(ManualPageLayout, SplitsNoHungarianWord)
 }
 
 // A blank escaped as unbreakable ("n=\ ?\ ", the pause line's
-// ".\ .\ .") keeps what it joins on one line and as wide as the
-// program writes it: each such run of a quoted text shows whole.
+// ".\ .\ .", "2\ 147\ 483\ 647") keeps what it joins on one line and
+// as wide as it is written: each such run shows whole.
 TEST_P(ManualPageLayout, ShowsUnbreakableTextsWhole)
 {
     const Layout& layout = GetParam();
     std::vector<std::string> lines = rendered(layout.page, layout.width);
-    std::vector<std::string> runs;  // the quoted texts' runs joined by "\ "
+    std::vector<std::string> runs;  // the page's runs joined by "\ "
     for (const std::string& line : page_lines(layout.page)) {
-        if (!line.starts_with(".RB ") && !line.starts_with(".BR ") && !line.starts_with(".B "))
-            continue;
         std::string run;
         for (size_t k = 0; k <= line.size(); k++) {
             bool escaped = k > 0 && line[k - 1] == '\\';
@@ -343,7 +341,7 @@ std::vector<std::string> own_words(const Document& document)
     text = without_spans(text, "\u201E", "\u201D");
     text = without_spans(text, "`", "`");
     text = without_spans(text, "\\(Bq", "\\(rq");
-    text = std::regex_replace(text, std::regex(R"(\\~)"), "\u00A0");
+    text = std::regex_replace(text, std::regex(R"(\\[ ~])"), "\u00A0");
     std::vector<std::string> lines;
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);)
