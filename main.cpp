@@ -31,6 +31,97 @@ bool write_out(const char* data, std::size_t size);
 // Writes the message's line to standard error, at a terminal on a line of
 // its own.
 void write_message(std::string_view line, bool typing_ended_the_line);
+// The bytes that standard input holds now, up to `most`: what has already
+// arrived, never waiting for more.
+std::string input_already_arrived(std::size_t most);
+
+// Unicode's invisible characters that steer how text is drawn: the soft
+// hyphen, the bidirectional marks, embeddings, overrides and isolates, the
+// zero-width ones, the line and paragraph separators, the byte-order mark,
+// the interlinear annotations and the tags. A quote shows their bytes as
+// escapes, so that what it shows is what was typed, in the order typed.
+// Ranges of code points, first and last, in increasing order.
+constexpr std::array<std::array<char32_t, 2>, 9> invisible_characters = {{{0x00AD, 0x00AD},
+                                                                          {0x061C, 0x061C},
+                                                                          {0x180E, 0x180E},
+                                                                          {0x200B, 0x200F},
+                                                                          {0x2028, 0x202E},
+                                                                          {0x2060, 0x206F},
+                                                                          {0xFEFF, 0xFEFF},
+                                                                          {0xFFF9, 0xFFFB},
+                                                                          {0xE0000, 0xE007F}}};
+static_assert(invisible_characters.front()[0] == 0x00AD &&
+              invisible_characters.back()[1] == 0xE007F);
+static_assert(std::is_sorted(invisible_characters.begin(), invisible_characters.end()));
+
+// The bytes as a terminal may show them, in at most `room` bytes: each
+// printable character of valid UTF-8 as it is, every other byte (a control,
+// C1's too, a byte of an invalid or overlong sequence, a lone continuation
+// byte, an invisible character's) as \xHH, and a backslash as \\, so that
+// no input can move the cursor, retitle or clear the terminal. What does not
+// fit is cut, at a character, with "…".
+static std::string shown_safely(std::string_view bytes, std::size_t room)
+{
+    std::string shown;
+    const std::string_view cut = "…";
+    for (std::size_t at = 0; at < bytes.size();) {
+        auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[at + k]); };
+        unsigned char lead = byte(0);
+        // A sequence's length by its lead byte, and the code point's least,
+        // so that an overlong form is no character.
+        std::size_t length = lead < 0x80                    ? 1
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1FU
+                        : length == 3 ? lead & 0x0FU
+                                      : lead & 0x07U;
+        for (std::size_t k = 1; k < length; k++) {
+            if (at + k >= bytes.size() || (byte(k) & 0xC0U) != 0x80) {
+                length = 0;
+                break;
+            }
+            code = code << 6 | (byte(k) & 0x3FU);
+        }
+        constexpr std::array<char32_t, 5> least = {0, 0, 0x80, 0x800, 0x10000};
+        bool valid = length > 0 && code >= least[length] && code <= 0x10FFFF &&
+                     !(code >= 0xD800 && code <= 0xDFFF);
+        bool invisible =
+            std::any_of(invisible_characters.begin(),
+                        invisible_characters.end(),
+                        [&](const auto& range) { return code >= range[0] && code <= range[1]; });
+        std::string piece;
+        if (!valid || code < 0x20 || (code >= 0x7F && code <= 0x9F) || invisible) {
+            length = valid ? length : 1;
+            for (std::size_t k = 0; k < length; k++) {
+                constexpr std::string_view hex = "0123456789abcdef";
+                piece += {'\\', 'x', hex[byte(k) >> 4], hex[byte(k) & 0xFU]};
+            }
+        } else {
+            piece = lead == '\\' ? "\\\\" : std::string(bytes.substr(at, length));
+        }
+        // The last piece may take the room that the cut mark would.
+        bool last = at + length == bytes.size();
+        if (shown.size() + piece.size() + (last ? 0 : cut.size()) > room)
+            return shown + std::string(cut);
+        shown += piece;
+        at += length;
+    }
+    return shown;
+}
+
+// A size as Hungarian writes a number: over four digits, in groups of three
+// parted by no-break spaces ("2 147 483 647").
+static std::string grouped(int size)
+{
+    std::string digits = std::to_string(size);
+    if (digits.size() > 4)
+        for (std::size_t end = digits.size(); end > 3; end -= 3)
+            digits.insert(end - 3, "\u00a0");
+    return digits;
+}
 
 // The lists' speed devices. Each gain is in instructions at n = m = 10^6
 // against the same program without the device, of 152.6 M in all:
@@ -84,17 +175,37 @@ int main()
         return fail(std::string("a kimenet írása nem sikerült: ") + std::strerror(error));
     };
 
-    // Reads one size. Returns an empty text when the size is usable, else
-    // what is wrong with it.
-    const std::string accepted = "; 1 és 2147483647 közötti egész szám kell";
+    // Reads one size, named `name`. Returns an empty text when the size is
+    // usable, else the message that says what is wrong and what to type.
+    const std::string largest = "2\u00a0147\u00a0483\u00a0647";
+    const std::string whole_number = "; írjon be 1 és " + largest + " közötti egész számot";
+    const std::string digits_only =
+        "; írjon be 1 és " + largest + " közötti számot, csak számjegyekkel";
     // A read that fails sets standard input's error flag, wherever it falls:
     // before, inside or right after the digits. Then the digits read so far
     // are not the number that was typed, and errno tells why.
-    auto unreadable = [] {
+    auto unreadable = [](const std::string& size) {
         int error = errno;
-        return std::string("nem olvasható be: ") + std::strerror(error);
+        return size + " nem olvasható be: " + std::strerror(error);
     };
-    auto read_size = [&](int& size, bool at_start) -> std::string {
+    // Text that is no number is quoted from where the reading stopped, with
+    // what the reading took of it (`taken`), to the end of its line: only
+    // what has already arrived, as the person may still be typing. The
+    // whole line, "legnagyobb: " and CR LF included, stays within 200 bytes.
+    auto not_whole = [&](const std::string& size, std::string typed, bool on_the_line_of_n) {
+        typed += input_already_arrived(200);
+        typed = typed.substr(0, typed.find('\n'));
+        if (typed.ends_with('\r'))  // a CR LF line end
+            typed.pop_back();
+        std::string before = size + " nem egész szám: „";
+        std::string after =
+            std::string("”") + (on_the_line_of_n ? ", ez az n sorában maradt" : "") + digits_only;
+        std::size_t room =
+            200 - std::string_view("legnagyobb: \r\n").size() - before.size() - after.size();
+        return before + shown_safely(typed, room) + after;
+    };
+    auto read_size = [&](int& size, const std::string& name, bool at_start) -> std::string {
+        const std::string of_size = "az " + name + " értéke";
         // Windows tools often begin a text file with a byte-order mark. A
         // UTF-8 one is skipped; a UTF-16 text cannot be read as numbers at
         // all, which is said as such. These bytes can begin no number, so
@@ -104,40 +215,48 @@ int main()
             char mark[3] = {};
             std::cin.read(mark, next == 0xEF ? 3 : 2);
             if (std::ferror(stdin))
-                return unreadable();
+                return unreadable(of_size);
             std::string_view read(mark, static_cast<std::size_t>(std::cin.gcount()));
             if (read == "\xFF\xFE" || read == "\xFE\xFF")
-                return "nem olvasható be: a bemenet UTF-16 kódolású; ANSI vagy UTF-8 szöveg kell";
+                return of_size + " nem olvasható be: a bemenet UTF-16 kódolású; mentse el a fájlt "
+                                 "UTF-8 kódolással (Jegyzettömb: Mentés másként, Kódolás: UTF-8)";
             if (read != "\xEF\xBB\xBF")
-                return "nem egész szám" + accepted;
+                return not_whole(of_size, std::string(read), false);
         }
         // White space is skipped as std::ws does, noting the line ends.
         typing_ended_the_line = false;
-        for (int c;
-             (c = std::cin.peek()) != EOF && std::isspace(static_cast<char>(c), std::cin.getloc());
+        int first = EOF;
+        for (; (first = std::cin.peek()) != EOF &&
+               std::isspace(static_cast<char>(first), std::cin.getloc());
              std::cin.get()) {
-            typing_ended_the_line = c == '\n' && !line_of_n_unread;
-            line_of_n_unread = line_of_n_unread && c != '\n';
+            typing_ended_the_line = first == '\n' && !line_of_n_unread;
+            line_of_n_unread = line_of_n_unread && first != '\n';
         }
         if (std::ferror(stdin))
-            return unreadable();
+            return unreadable(of_size);
         if (std::cin.eof())
-            return "hiányzik, véget ért a bemenet" + accepted;
+            return of_size + " hiányzik, véget ért a bemenet" + whole_number;
+        bool on_the_line_of_n = line_of_n_unread;
         std::cin >> size;
         if (std::ferror(stdin))
-            return unreadable();
+            return unreadable(of_size);
         // Stopped at an unread character, or at the end of input after some.
         typing_ended_the_line = !std::cin.eof() && !line_of_n_unread;
         line_of_n_unread = !std::cin.eof();
         // On overflow the stream fails and holds the nearest limit.
         if (std::cin.fail() && size == INT_MAX)
-            return "nagyobb, mint 2147483647" + accepted;
+            return of_size + " nagyobb, mint " + largest + whole_number;
         if (std::cin.fail() && size == INT_MIN)
-            return "kisebb, mint 1" + accepted;
+            return of_size + " kisebb, mint 1" + whole_number;
+        // A sign that no digit follows is the only text that the reading
+        // takes and rejects.
         if (std::cin.fail())
-            return "nem egész szám" + accepted;
+            return not_whole(of_size,
+                             first == '+' || first == '-' ? std::string(1, static_cast<char>(first))
+                                                          : "",
+                             on_the_line_of_n);
         if (size < 1)
-            return "kisebb, mint 1" + accepted;
+            return of_size + " kisebb, mint 1" + whole_number;
         return "";
     };
 
@@ -148,13 +267,13 @@ int main()
     if (!write_text("n= ? "))
         return write_failed();
     int n = 0;
-    if (std::string wrong = read_size(n, true); !wrong.empty())
-        return fail("az n értéke " + wrong);
+    if (std::string wrong = read_size(n, "n", true); !wrong.empty())
+        return fail(wrong);
     if (!write_text("m= ? "))
         return write_failed();
     int m = 0;
-    if (std::string wrong = read_size(m, false); !wrong.empty())
-        return fail("az m értéke " + wrong);
+    if (std::string wrong = read_size(m, "m", false); !wrong.empty())
+        return fail(wrong);
 
     // 2. The arrays. Every entry is written before it is read, so they are
     // left uninitialised; y is released first, on every path. They come
@@ -173,8 +292,8 @@ int main()
     std::unique_ptr<int[], decltype(release)> x(allocate(n), release);
     std::unique_ptr<int[], decltype(release)> y(x ? allocate(m) : nullptr, release);
     if (!x || !y)
-        return fail("nincs elég memória " + std::to_string(n) + " + " + std::to_string(m) +
-                    " érték tárolásához");
+        return fail("nincs elég memória " + grouped(n) + " + " + grouped(m) +
+                    " érték tárolásához; válasszon kisebb méreteket");
 
     // 3. One seed, the time just after the sizes were read.
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the lists are defined by this seed

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,12 @@
 
 #include <cstdlib>
 #else
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef __GLIBC__
+#include <stdio_ext.h>  // musl's, in the page
+#endif
 
 #include <cctype>
 #include <clocale>
@@ -180,6 +185,18 @@ void write_message(std::string_view line, bool /*typing_ended_the_line*/)
     if (!write_to_console(GetStdHandle(STD_ERROR_HANDLE), on_console))
         (void)write_all(error_fd, text.data(), text.size());
 }
+
+// The bytes in msvcrt's buffer (its FILE is public: _ptr and _cnt). A
+// console hands over a whole line at a time, which the buffer then holds.
+// Of a pipe only PeekNamedPipe could tell what waits beyond the buffer's
+// 4096 bytes, and Wine's pipes answer it with ERROR_NOT_SUPPORTED, so that
+// no test could run it.
+std::string input_already_arrived(std::size_t most)
+{
+    if (stdin->_cnt <= 0)
+        return "";
+    return std::string(stdin->_ptr, std::min(most, static_cast<std::size_t>(stdin->_cnt)));
+}
 #else
 namespace {
 
@@ -254,5 +271,35 @@ void write_message(std::string_view line, bool typing_ended_the_line)
     std::string text = isatty(STDERR_FILENO) && cursor_after_text ? "\n" : "";
     text += line;
     (void)write_all(error_fd, text.data(), text.size());
+}
+
+// First the bytes in the C library's buffer (glibc's FILE is public; musl,
+// the page's C library, tells with __freadptr), then, while no line end is
+// among them, those that the descriptor has ready now, as poll with no wait
+// tells: a pipe's that arrived after the buffer was filled, a file's beyond
+// it. The page's input has no descriptor: each line typed reaches the
+// buffer whole.
+std::string input_already_arrived(std::size_t most)
+{
+#ifdef __GLIBC__
+    std::size_t buffered = static_cast<std::size_t>(stdin->_IO_read_end - stdin->_IO_read_ptr);
+    const char* next = stdin->_IO_read_ptr;
+#else
+    std::size_t buffered = 0;
+    const char* next = __freadptr(stdin, &buffered);
+#endif
+    std::string text = next ? std::string(next, std::min(most, buffered)) : "";
+#ifndef __EMSCRIPTEN__
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    while (text.size() < most && text.find('\n') == text.npos && poll(&input, 1, 0) == 1 &&
+           (input.revents & POLLIN) != 0) {
+        std::array<char, 256> chunk{};
+        ssize_t got = read(STDIN_FILENO, chunk.data(), std::min(chunk.size(), most - text.size()));
+        if (got <= 0)
+            break;
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+#endif
+    return text;
 }
 #endif

@@ -192,15 +192,14 @@ TEST_P(ScreenSession, ShowsTheDialogueAndEndsWithTheRunsStatus)
     EXPECT_EQ(status, session.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, ScreenSession,
-    ::testing::Values(
-        Session{"SampleSession", "3", "", 0},
-        Session{"RejectedM",
-                "abc",
-                "legnagyobb: az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell",
-                1}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sessions, ScreenSession,
+                         ::testing::Values(Session{"SampleSession", "3", "", 0},
+                                           Session{"RejectedM",
+                                                   "abc",
+                                                   "legnagyobb: az m értéke nem egész szám: „abc”" +
+                                                       type_digits_only,
+                                                   1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Keys typed before the pause begins, such as a second Enter after m, are no
 // answer to it: the program still waits for a key of its own.

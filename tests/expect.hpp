@@ -62,6 +62,16 @@ unsigned in_a_known_second(const std::function<void(std::optional<unsigned> fixe
 // A new empty file's path in the temporary folder; the caller removes it.
 std::string temporary_file();
 
+// How the messages about a size end: what to type instead. The largest size
+// is grouped by no-break spaces, as Hungarian writes it.
+inline const std::string largest_size = "2\u00a0147\u00a0483\u00a0647";
+inline const std::string type_a_whole_number =
+    "; írjon be 1 és " + largest_size + " közötti egész számot";
+inline const std::string type_digits_only =
+    "; írjon be 1 és " + largest_size + " közötti számot, csak számjegyekkel";
+inline const std::string save_as_utf8 =
+    "; mentse el a fájlt UTF-8 kódolással (Jegyzettömb: Mentés másként, Kódolás: UTF-8)";
+
 // Standard error holds exactly the line "legnagyobb: " + `message`, ended by
 // the platform's line end.
 ::testing::AssertionResult message_is(const Outcome& outcome, const std::string& message);

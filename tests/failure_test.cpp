@@ -26,7 +26,18 @@
 
 namespace {
 
-class NoMemory : public ::testing::TestWithParam<Sizes> {};
+// Sizes whose values cannot be stored, and how the message shows them.
+struct Unstorable {
+    Sizes sizes;
+    std::string shown;  // n + m, grouped as Hungarian writes numbers
+};
+
+void PrintTo(const Unstorable& row, std::ostream* os)
+{
+    PrintTo(row.sizes, os);
+}
+
+class NoMemory : public ::testing::TestWithParam<Unstorable> {};
 
 // With 32-bit addresses the two large rows cannot even be counted in bytes,
 // and no limit is needed; elsewhere a limit on the address space stands in
@@ -36,7 +47,7 @@ TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
     SKIP_ON_WINDOWS("an address-space limit has no counterpart that Wine passes on");
     SKIP_ON(target().emulated && !target().addresses_32_bit,
             "an address-space limit would bind qemu, not the program it runs");
-    auto [n, m] = GetParam();
+    auto [n, m] = GetParam().sizes;
     Options options;
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer reserves far more address space than any limit allows;
@@ -61,14 +72,19 @@ TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "n= ? m= ? ");
     EXPECT_TRUE(message_is(outcome,
-                           "nincs elég memória " + std::to_string(n) + " + " + std::to_string(m) +
-                               " érték tárolásához"));
+                           "nincs elég memória " + GetParam().shown +
+                               " érték tárolásához; válasszon kisebb méreteket"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, NoMemory,
-                         ::testing::Values(Sizes{1000000000, 1}, Sizes{1, 1000000000},
-                                           Sizes{2147483647, 5}, Sizes{1073741824, 5}),
-                         sizes_name);
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, NoMemory,
+    ::testing::Values(Unstorable{{1000000000, 1}, "1\u00a0000\u00a0000\u00a0000 + 1"},
+                      Unstorable{{1, 1000000000}, "1 + 1\u00a0000\u00a0000\u00a0000"},
+                      Unstorable{{2147483647, 5}, "2\u00a0147\u00a0483\u00a0647 + 5"},
+                      Unstorable{{1073741824, 5}, "1\u00a0073\u00a0741\u00a0824 + 5"}),
+    [](const auto& row) {
+        return sizes_name({row.param.sizes, row.index});
+    });
 
 TEST(InputFailure, AnUnreadableStandardInputGivesItsMessageAndStatus1)
 {

@@ -82,22 +82,25 @@ const std::string only_n = "n= ? ";
 const std::string both = "n= ? m= ? ";
 
 // Every message about a size, whole.
-const std::string n_missing =
-    "az n értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell";
-const std::string m_missing =
-    "az m értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell";
-const std::string n_not_whole =
-    "az n értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
-const std::string m_not_whole =
-    "az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
-const std::string n_below_1 = "az n értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám kell";
-const std::string m_below_1 = "az m értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám kell";
-const std::string n_too_big =
-    "az n értéke nagyobb, mint 2147483647; 1 és 2147483647 közötti egész szám kell";
-const std::string m_too_big =
-    "az m értéke nagyobb, mint 2147483647; 1 és 2147483647 közötti egész szám kell";
+const std::string n_missing = "az n értéke hiányzik, véget ért a bemenet" + type_a_whole_number;
+const std::string m_missing = "az m értéke hiányzik, véget ért a bemenet" + type_a_whole_number;
+// Text that is no number, quoted as the message shows it; for m, whether it
+// stood on the line of n.
+std::string n_not_whole(const std::string& quoted)
+{
+    return "az n értéke nem egész szám: „" + quoted + "”" + type_digits_only;
+}
+std::string m_not_whole(const std::string& quoted, bool on_the_line_of_n = true)
+{
+    return "az m értéke nem egész szám: „" + quoted + "”" +
+           (on_the_line_of_n ? ", ez az n sorában maradt" : "") + type_digits_only;
+}
+const std::string n_below_1 = "az n értéke kisebb, mint 1" + type_a_whole_number;
+const std::string m_below_1 = "az m értéke kisebb, mint 1" + type_a_whole_number;
+const std::string n_too_big = "az n értéke nagyobb, mint " + largest_size + type_a_whole_number;
+const std::string m_too_big = "az m értéke nagyobb, mint " + largest_size + type_a_whole_number;
 const std::string n_utf16 =
-    "az n értéke nem olvasható be: a bemenet UTF-16 kódolású; ANSI vagy UTF-8 szöveg kell";
+    "az n értéke nem olvasható be: a bemenet UTF-16 kódolású" + save_as_utf8;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RejectedInput,
@@ -105,15 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejected{"OnlyWhiteSpace", " \n\t\n", only_n, n_missing},
                       Rejected{"NoSecondNumber", "5", both, m_missing},
                       Rejected{"NoSecondNumberAfterLineEnd", "5\n", both, m_missing},
-                      Rejected{"Letters", "abc 3", only_n, n_not_whole},
-                      Rejected{"LoneSign", "+", only_n, n_not_whole},
-                      Rejected{"SignThenBlank", "- 3 4", only_n, n_not_whole},
-                      Rejected{"ArabicIndicDigit", "\u0663 2", only_n, n_not_whole},
-                      Rejected{"FullwidthDigit", "4 \uff13", both, m_not_whole},
-                      Rejected{"NulByte", std::string("\0 3", 3), only_n, n_not_whole},
-                      Rejected{"NonTextByte", "\xff", only_n, n_not_whole},
-                      Rejected{"FractionAsSecondNumber", "3.7 2", both, m_not_whole},
-                      Rejected{"LetterAsSecondNumber", "5 x", both, m_not_whole},
+                      Rejected{"Letters", "abc 3", only_n, n_not_whole("abc 3")},
+                      Rejected{"LoneSign", "+", only_n, n_not_whole("+")},
+                      Rejected{"SignThenBlank", "- 3 4", only_n, n_not_whole("- 3 4")},
+                      Rejected{"ArabicIndicDigit", "\u0663 2", only_n, n_not_whole("\u0663 2")},
+                      Rejected{"FullwidthDigit", "4 \uff13", both, m_not_whole("\uff13")},
+                      Rejected{"NulByte", std::string("\0 3", 3), only_n, n_not_whole("\\x00 3")},
+                      Rejected{"NonTextByte", "\xff", only_n, n_not_whole("\\xff")},
+                      Rejected{"FractionAsSecondNumber", "3.7 2", both, m_not_whole(".7 2")},
+                      Rejected{"LetterAsSecondNumber", "5 x", both, m_not_whole("x")},
                       Rejected{"ZeroN", "0 5", only_n, n_below_1},
                       Rejected{"HexReadsAsZero", "0x10 5", only_n, n_below_1},
                       Rejected{"NegativeN", "-5 5", only_n, n_below_1},
@@ -144,48 +147,48 @@ INSTANTIATE_TEST_SUITE_P(
                                " \xEF\xBB\xBF"
                                "4 3",
                                only_n,
-                               n_not_whole},
+                               n_not_whole("\\xef\\xbb\\xbf4 3")},
                       Rejected{"Utf8MarkBeforeM",
                                "4 \xEF\xBB\xBF"
                                "3",
                                both,
-                               m_not_whole},
+                               m_not_whole("\\xef\\xbb\\xbf3")},
                       Rejected{"Utf8MarkCutShort",
                                "\xEF\xBB"
                                "4 3",
                                only_n,
-                               n_not_whole},
+                               n_not_whole("\\xef\\xbb4 3")},
                       Rejected{"Utf8MarkAfterLineEnd",
                                "\n\xEF\xBB\xBF"
                                "4 3",
                                only_n,
-                               n_not_whole},
+                               n_not_whole("\\xef\\xbb\\xbf4 3")},
                       Rejected{"Utf8MarkTwice",
                                "\xEF\xBB\xBF\xEF\xBB\xBF"
                                "4 3",
                                only_n,
-                               n_not_whole},
+                               n_not_whole("\\xef\\xbb\\xbf4 3")},
                       Rejected{"Utf8MarkRightAfterN",
                                "4\xEF\xBB\xBF"
                                "3",
                                both,
-                               m_not_whole},
+                               m_not_whole("\\xef\\xbb\\xbf3")},
                       Rejected{"Utf16MarkBeforeM",
                                "4 \xFF\xFE"
                                "3",
                                both,
-                               m_not_whole},
+                               m_not_whole("\\xff\\xfe3")},
                       Rejected{"Utf16BigEndianMarkBeforeM",
                                "4 \xFE\xFF"
                                "3",
                                both,
-                               m_not_whole},
+                               m_not_whole("\\xfe\\xff3")},
                       Rejected{"Utf16MarkAlone", "\xFF\xFE", only_n, n_utf16},
                       Rejected{"HalfAUtf16Mark",
                                "\xFE"
                                "4 3",
                                only_n,
-                               n_not_whole}),
+                               n_not_whole("\\xfe4 3")}),
     [](const auto& row) { return row.param.name; });
 
 // The input's end after each kind of white space, where n or m should be.
@@ -213,18 +216,18 @@ INSTANTIATE_TEST_SUITE_P(EndAfterWhiteSpace, RejectedInput,
 // is a character like any other, which no number can begin.
 INSTANTIATE_TEST_SUITE_P(
     CtrlZ, RejectedInput,
-    ::testing::Values(Rejected{"Alone", "\x1a", only_n, n_not_whole, n_missing},
+    ::testing::Values(Rejected{"Alone", "\x1a", only_n, n_not_whole("\\x1a"), n_missing},
                       Rejected{"BeforeN",
                                "\x1a"
                                "4 3",
                                only_n,
-                               n_not_whole,
+                               n_not_whole("\\x1a4 3"),
                                n_missing},
                       Rejected{"BeforeM",
                                "4 \x1a"
                                "3",
                                both,
-                               m_not_whole,
+                               m_not_whole("\\x1a3"),
                                m_missing}),
     [](const auto& row) { return row.param.name; });
 

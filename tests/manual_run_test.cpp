@@ -22,16 +22,21 @@ struct Provoked {
     std::string message;  // after "legnagyobb: "
 };
 
-const std::string accepted = "; 1 és 2147483647 közötti egész szám kell";
-
 const std::vector<Provoked>& provoked()
 {
     static const std::vector<Provoked> runs = {
-        {"NMissing", "", {}, "az n értéke hiányzik, véget ért a bemenet" + accepted},
-        {"MMissing", "5", {}, "az m értéke hiányzik, véget ért a bemenet" + accepted},
-        {"NotWhole", "x", {}, "az n értéke nem egész szám" + accepted},
-        {"BelowOne", "0", {}, "az n értéke kisebb, mint 1" + accepted},
-        {"AboveTheLargest", "2147483648", {}, "az n értéke nagyobb, mint 2147483647" + accepted},
+        {"NMissing", "", {}, "az n értéke hiányzik, véget ért a bemenet" + type_a_whole_number},
+        {"MMissing", "5", {}, "az m értéke hiányzik, véget ért a bemenet" + type_a_whole_number},
+        {"NotWhole", "x", {}, "az n értéke nem egész szám: „x”" + type_digits_only},
+        {"MOnTheLineOfN",
+         "4,3",
+         {},
+         "az m értéke nem egész szám: „,3”, ez az n sorában maradt" + type_digits_only},
+        {"BelowOne", "0", {}, "az n értéke kisebb, mint 1" + type_a_whole_number},
+        {"AboveTheLargest",
+         "2147483648",
+         {},
+         "az n értéke nagyobb, mint " + largest_size + type_a_whole_number},
         {"Unreadable",
          "",
          {.stdin_closed = true},
@@ -42,11 +47,12 @@ const std::vector<Provoked>& provoked()
                      "3\0",
                      8),
          {},
-         "az n értéke nem olvasható be: a bemenet UTF-16 kódolású; ANSI vagy UTF-8 szöveg kell"},
+         "az n értéke nem olvasható be: a bemenet UTF-16 kódolású" + save_as_utf8},
         {"NoMemory",
          "2147483647 2147483647",
          {.address_space = rlim_t{1} << 30},
-         "nincs elég memória 2147483647 + 2147483647 érték tárolásához"},
+         "nincs elég memória " + largest_size + " + " + largest_size +
+             " érték tárolásához; válasszon kisebb méreteket"},
         {"OutputFails",
          "4 3",
          {.stdout_path = "/dev/full"},

@@ -29,17 +29,15 @@ struct Bad {
     std::string message;
 };
 
-const std::string n_not_whole =
-    "az n értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
+const std::string n_not_whole = "az n értéke nem egész szám: „abc”" + type_digits_only;
 const std::string m_not_whole =
-    "az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell";
+    "az m értéke nem egész szám: „abc”, ez az n sorában maradt" + type_digits_only;
 
 const std::vector<Bad> bad_inputs = {
     {"abc", n_not_whole},
-    {"0\n", "az n értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám kell"},
-    {"5 x", m_not_whole},
-    {"5 99999999999\n",
-     "az m értéke nagyobb, mint 2147483647; 1 és 2147483647 közötti egész szám kell"},
+    {"0\n", "az n értéke kisebb, mint 1" + type_a_whole_number},
+    {"5 abc", m_not_whole},
+    {"5 99999999999\n", "az m értéke nagyobb, mint " + largest_size + type_a_whole_number},
 };
 
 // `text` is made of exactly the lines "legnagyobb: " + each of `messages`,
@@ -204,11 +202,9 @@ TEST_P(MessageAtTheScreen, StartsOnALineOfItsOwn)
 }
 
 const std::string n_missing =
-    "legnagyobb: az n értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám "
-    "kell";
+    "legnagyobb: az n értéke hiányzik, véget ért a bemenet" + type_a_whole_number;
 const std::string m_missing =
-    "legnagyobb: az m értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám "
-    "kell";
+    "legnagyobb: az m értéke hiányzik, véget ért a bemenet" + type_a_whole_number;
 
 INSTANTIATE_TEST_SUITE_P(
     Sessions, MessageAtTheScreen,
@@ -222,13 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"n= ?", "4\n"}, {"m= ?", "\n"}, {"m= ?", "C-d"}},
                     {"n= ? 4", "m= ?", m_missing},
                     true},
-        AtTheScreen{"DigitsHandedOverByCtrlD",
-                    {{"n= ?", "4\n"}, {"m= ?", "0"}, {"m= ? 0", "C-d"}, {"m= ? 0", "C-d"}},
-                    {"n= ? 4",
-                     "m= ? 0",
-                     "legnagyobb: az m értéke kisebb, mint 1; 1 és 2147483647 közötti egész szám "
-                     "kell"},
-                    true},
+        AtTheScreen{
+            "DigitsHandedOverByCtrlD",
+            {{"n= ?", "4\n"}, {"m= ?", "0"}, {"m= ? 0", "C-d"}, {"m= ? 0", "C-d"}},
+            {"n= ? 4", "m= ? 0", "legnagyobb: az m értéke kisebb, mint 1" + type_a_whole_number},
+            true},
         AtTheScreen{"RejectedNEndedByEnter",
                     {{"n= ?", "abc\n"}},
                     {"n= ? abc", "legnagyobb: " + n_not_whole},

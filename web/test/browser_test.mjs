@@ -89,7 +89,7 @@ async function assertShowsSession(page, n, m, seconds, before = '') {
 
 // Ctrl-D at n's prompt: the page is a terminal to the program, so the
 // message starts on a line of its own, as the prompt's line was not ended.
-const nMissing = 'legnagyobb: az n értéke hiányzik, véget ért a bemenet; 1 és 2147483647 közötti egész szám kell';
+const nMissing = 'legnagyobb: az n értéke hiányzik, véget ért a bemenet; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti egész számot';
 
 // Ways in which a keyboard hands text to the page. A phone's keyboard sends
 // no key events for most of its typing: the text arrives as insertText or
@@ -205,7 +205,7 @@ const cases = [
   { name: 'RejectedM', async run(page) {
     await page.type('4', 'Enter', 'abc', 'Enter');
     assert.equal(await page.exitStatus(), 1);
-    const message = 'legnagyobb: az m értéke nem egész szám; 1 és 2147483647 közötti egész szám kell';
+    const message = 'legnagyobb: az m értéke nem egész szám: „abc”; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti számot, csak számjegyekkel';
     assert.deepEqual(await page.lines(), ['n= ? 4', 'm= ? abc', message]);
     assert.match(await page.status(), /^A program hibával ért véget.*\(kilépési állapot: 1\)\./);
     assert.ok((await page.said()).startsWith(message), 'the message is not said');
@@ -259,7 +259,7 @@ const cases = [
     await page.type('536870911', 'Enter', '1', 'Enter');
     assert.equal(await page.exitStatus(), 1);
     assert.deepEqual(await page.lines(), ['n= ? 536870911', 'm= ? 1',
-      'legnagyobb: nincs elég memória 536870911 + 1 érték tárolásához']);
+      'legnagyobb: nincs elég memória 536\u00a0870\u00a0911 + 1 érték tárolásához; válasszon kisebb méreteket']);
   } },
   // A new run, by Enter or by the button, starts below the earlier ones,
   // which stay on the screen.
