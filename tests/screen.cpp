@@ -56,7 +56,9 @@ Screen::Screen(const std::vector<std::string>& command_words,
     }
     command += "; echo $? >";
     command += shell_quoted(status_path_);
-    tmux({"new-session", "-d", "-x", "120", "-y", "30", command});
+    // A message's line, of at most 200 bytes, fits on one line of the screen:
+    // Wine's console breaks its lines at the screen's width.
+    tmux({"new-session", "-d", "-x", "200", "-y", "30", command});
 }
 
 Screen::~Screen()
