@@ -173,11 +173,12 @@ void write_message(std::string_view line, bool /*typing_ended_the_line*/)
 {
     DWORD mode = 0;
     CONSOLE_SCREEN_BUFFER_INFO screen;
-    std::string text;
-    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) &&
-        GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen) &&
-        screen.dwCursorPosition.X != 0)
-        text = "\n";
+    bool cursor_after_text = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) &&
+                             GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen) &&
+                             screen.dwCursorPosition.X != 0;
+    // Made whole at once: g++ 12 warns falsely (-Wrestrict) on "\n" assigned
+    // to an empty string here.
+    std::string text = cursor_after_text ? "\n" : "";
     text += line;
     std::string on_console = text;
     for (std::size_t at = 0; (at = on_console.find('\n', at)) != on_console.npos; at += 2)
