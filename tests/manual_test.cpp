@@ -171,11 +171,14 @@ TEST_P(ManualPageLayout, SplitsNoHungarianWord)
         std::string before = word_before(line, line.size() - hyphen.size());
         const std::string& next = lines[k + 1];
         std::string after = word_after(next, std::min(next.find_first_not_of(' '), next.size()));
-        if (before.empty() || whole.find(before + hyphen + after) != std::string::npos)
+        std::string at_the_pages_hyphen = before;
+        at_the_pages_hyphen.append(hyphen).append(after);
+        if (before.empty() || whole.find(at_the_pages_hyphen) != std::string::npos)
             continue;
-        if (layout.all_hungarian || hungarian.contains(before + after))
-            ADD_FAILURE() << ::testing::PrintToString(layout) << " splits \"" << before << after
-                          << "\":\n"
+        std::string word = before;
+        word.append(after);
+        if (layout.all_hungarian || hungarian.contains(word))
+            ADD_FAILURE() << ::testing::PrintToString(layout) << " splits \"" << word << "\":\n"
                           << line << "\n"
                           << next;
     }
