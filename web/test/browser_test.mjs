@@ -299,7 +299,11 @@ const cases = [
     const seconds = await run(page, 2000, 3000);
     await page.click('Másolás');
     await page.waitFor(() => document.querySelector('[aria-live]:not(#status)').textContent.includes('vágólapra'));
-    assertForASecond(await page.clipboard(), seconds, (s) => `n= ? \n${nMissing}\n${session(2000, 3000, s)}`, 'the clipboard');
+    // WebKitGTK puts text on the clipboard with each no-break space made a
+    // space, whoever writes it; the message's grouped number has them.
+    const asCopied = (text) => page.engine === 'webkit' ? text.replaceAll('\u00a0', ' ') : text;
+    assertForASecond(await page.clipboard(), seconds, (s) => asCopied(`n= ? \n${nMissing}\n${session(2000, 3000, s)}`),
+                     'the clipboard');
   } },
   { name: 'TenMillionEnds', async run(page) {
     const seconds = await run(page, 10000000, 10000000);

@@ -379,23 +379,27 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
       await click();
       return downloaded(downloads);
     },
-    // WebKit lets no script read the clipboard, so its text is pasted into
-    // a text area of the test's own, which then goes, and the focus goes
-    // back where it was.
+    // WebKit lets no script read the clipboard, so Ctrl+V pastes it into a
+    // text area of the test's own, whose paste event gives its text as it
+    // is (the text area would turn no-break spaces into spaces); the area
+    // then goes, and the focus goes back where it was.
     async clipboard() {
       await evaluate(() => {
         const area = document.createElement('textarea');
         area.id = 'legnagyobb-test-paste';
+        area.addEventListener('paste', (event) => {
+          window.legnagyobbTestPasted = event.clipboardData.getData('text/plain');
+          event.preventDefault();
+        });
         window.legnagyobbTestFocus = document.activeElement;
         document.body.append(area);
         area.focus();
       });
       await backend.type('Control+v');
       return evaluate(() => {
-        const area = document.getElementById('legnagyobb-test-paste');
-        area.remove();
+        document.getElementById('legnagyobb-test-paste').remove();
         window.legnagyobbTestFocus.focus();
-        return area.value;
+        return window.legnagyobbTestPasted;
       });
     },
     async close() {
