@@ -3,84 +3,26 @@
 //   node browser_test.mjs --list        each engine and case that it runs
 // Each case types into the page and checks its screen, its status and
 // what it says to a screen reader, and that the page asked the network for
-// nothing. A case runs in every engine unless its row says `only`, and why.
+// nothing and wrote nothing on the console. A case runs in every engine
+// unless its row says `only`, and why.
 import { openPage, devices, engines } from './page.mjs';
+import { assertForASecond, resultLine, run, second, session } from './session.mjs';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
-// musl's rand(), which the page's C library has: srand(s) sets a 64-bit
-// state to s - 1, and each draw steps it by state * 6364136223846793005 + 1
-// and gives its top 31 bits. The product is worked out in 32-bit halves,
-// as a BigInt takes seconds for ten million draws.
-function musl(seed) {
-  const aHigh = 0x5851f42d, aLow = 0x4c957f2d;
-  const highOfProduct = (a, b) => {
-    const a0 = a & 0xffff, a1 = a >>> 16, b0 = b & 0xffff, b1 = b >>> 16;
-    const middle = ((a0 * b0) >>> 16) + ((a0 * b1) & 0xffff) + ((a1 * b0) & 0xffff);
-    return (a1 * b1 + ((a0 * b1) >>> 16) + ((a1 * b0) >>> 16) + (middle >>> 16)) >>> 0;
-  };
-  let high = 0, low = (seed - 1) >>> 0;
-  return () => {
-    let nextHigh = (highOfProduct(low, aLow) + Math.imul(high, aLow) + Math.imul(low, aHigh)) >>> 0;
-    let nextLow = (Math.imul(low, aLow) >>> 0) + 1;
-    if (nextLow > 0xffffffff) {
-      nextLow = 0;
-      nextHigh = (nextHigh + 1) >>> 0;
-    }
-    high = nextHigh;
-    low = nextLow;
-    return high >>> 1;
-  };
+// A count as the page gives it to a pupil: over four digits, in groups of
+// three with no-break spaces between them.
+function grouped(count) {
+  const digits = String(count);
+  return digits.length <= 4 ? digits : digits.replace(/\B(?=(\d{3})+$)/g, '\u00a0');
 }
 
-// The session that a console shows for n and m typed in the given second.
-function session(n, m, seed) {
-  const draw = musl(seed);
-  const x = Array.from({ length: n }, () => (draw() % 200) - 100);
-  const y = Array.from({ length: m }, () => draw() % n);
-  const largest = Math.max(...y.map((position) => x[position]));
-  return `n= ? ${n}\nm= ? ${m}\nX= (${x.map((v) => v + ',').join('')})\nY= (${y.map((v) => v + ',').join('')})\n` +
-         `a legnagyobb elem${largest}`;
-}
-
-// The result line alone, for sizes whose lists are too long to hold.
-function resultLine(n, m, seed) {
-  const draw = musl(seed);
-  const x = new Int8Array(n);
-  for (let j = 0; j < n; j++)
-    x[j] = (draw() % 200) - 100;
-  let largest = -101;
-  for (let j = 0; j < m; j++)
-    largest = Math.max(largest, x[draw() % n]);
-  return 'a legnagyobb elem' + largest;
-}
-
-const second = () => Math.floor(Date.now() / 1000);
-
-// Types n and m, and returns once the run has ended, with the seconds
-// within which m was read.
-async function run(page, n, m) {
-  await page.type(String(n), 'Enter');
-  assert.ok(await page.waitForText('m= ?'), 'no prompt for m');
-  const before = second();
-  await page.type(String(m), 'Enter');
-  assert.equal(await page.exitStatus(120000), 0, 'the run did not end well');
-  return [before, second()];
-}
-
-// Asserts that `make(second)` is `shown` for one of the seconds.
-function assertForASecond(shown, seconds, make, what) {
-  const candidates = [];
-  for (let s = seconds[0]; s <= seconds[1]; s++)
-    candidates.push(make(s));
-  if (candidates.includes(shown))
-    return;
-  const at = [...shown].findIndex((c, i) => c !== candidates[0][i]);
-  assert.fail(`${what} is not musl's for any second the run took; it first differs at character ${at}:\n` +
-              `${JSON.stringify(shown.slice(Math.max(0, at - 40), at + 40))}\nand not\n` +
-              JSON.stringify(candidates[0].slice(Math.max(0, at - 40), at + 40)));
-}
+// The screen shows a run whole up to this many characters, and beyond it
+// the first and the last half of them, with a note at the cut.
+const SHOWN = 40000;
+const cutNote = (hidden) => `Itt ${grouped(hidden)} karakter nem látszik. A teljes kimenetet a Másolás és a Mentés gomb adja.`;
 
 async function assertShowsSession(page, n, m, seconds, before = '') {
   const shown = (await page.lines()).join('\n');
@@ -90,6 +32,8 @@ async function assertShowsSession(page, n, m, seconds, before = '') {
 // Ctrl-D at n's prompt: the page is a terminal to the program, so the
 // message starts on a line of its own, as the prompt's line was not ended.
 const nMissing = 'legnagyobb: az n értéke hiányzik, véget ért a bemenet; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti egész számot';
+const mMissing = 'legnagyobb: az m értéke hiányzik, véget ért a bemenet; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti egész számot';
+const mNotANumber = 'legnagyobb: az m értéke nem egész szám: „abc”; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti számot, csak számjegyekkel';
 
 // Ways in which a keyboard hands text to the page. A phone's keyboard sends
 // no key events for most of its typing: the text arrives as insertText or
@@ -205,7 +149,7 @@ const cases = [
   { name: 'RejectedM', async run(page) {
     await page.type('4', 'Enter', 'abc', 'Enter');
     assert.equal(await page.exitStatus(), 1);
-    const message = 'legnagyobb: az m értéke nem egész szám: „abc”; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti számot, csak számjegyekkel';
+    const message = mNotANumber;
     assert.deepEqual(await page.lines(), ['n= ? 4', 'm= ? abc', message]);
     assert.match(await page.status(), /^A program hibával ért véget.*\(kilépési állapot: 1\)\./);
     assert.ok((await page.said()).startsWith(message), 'the message is not said');
@@ -411,7 +355,210 @@ const cases = [
     const after = await page.evaluate(() => document.getElementById('screen').scrollTop);
     assert.ok(after < screen.top - 100, `the swipe moved the screen from ${screen.top} to ${after}`);
   } },
+  // A session of some 10 MB, longer than the Blob parts that the page keeps
+  // it in: the saved file and the clipboard hold it byte for byte, and the
+  // page says how many bytes it copied and how many the screen leaves out.
+  { name: 'LongSessionSavedAndCopiedWhole', async run(page) {
+    const seconds = await run(page, 1000000, 1000000);
+    const saved = (await page.saved()).bytes;
+    assertForASecond(saved.toString('latin1'), seconds, (s) => session(1000000, 1000000, s), 'the saved file');
+    assert.ok((await page.lines()).includes(cutNote(saved.length - SHOWN)), 'the note does not count what is left out');
+    await page.click('Másolás');
+    await page.waitFor(() => document.querySelector('[aria-live]:not(#status)').textContent.includes('vágólapra'));
+    assert.equal(await page.said(), `A vágólapra került ${grouped(saved.length)} bájt.`);
+    assert.ok(await page.clipboard() === saved.toString('latin1'), 'the clipboard is not the saved session');
+  } },
+  // A run just longer than the screen shows (n = 1 makes every position
+  // "0,", so the length is known to a few characters): its first and its
+  // last characters on each side of the note, which counts those between.
+  { name: 'CutJustPastWhatTheScreenShows', async run(page) {
+    const seconds = await run(page, 1, 19977);
+    assertForASecond((await page.lines()).join('\n'), seconds, (s) => {
+      const whole = session(1, 19977, s);
+      return `${whole.slice(0, SHOWN / 2)}\n${cutNote(whole.length - SHOWN)}\n${whole.slice(-SHOWN / 2)}`;
+    }, 'the screen at the cut');
+  } },
+  // What a screen reader is told: the letters button is a toggle, pressed
+  // or not, that hands the focus back to the line; Leállítás says that the
+  // run stopped, and then is unusable, as Új futás is while a run goes on.
+  { name: 'ScreenReaderHearsStopAndLetters', async run(page) {
+    const states = () => page.evaluate(() => ({
+      stop: document.getElementById('stop').getAttribute('aria-disabled'),
+      again: document.getElementById('again').getAttribute('aria-disabled'),
+      letters: document.getElementById('letters').getAttribute('aria-pressed'),
+      focus: document.activeElement.id,
+      inputMode: document.getElementById('line').inputMode,
+    }));
+    const running = { stop: 'false', again: 'true', focus: 'line' };
+    assert.deepEqual(await states(), { ...running, letters: 'false', inputMode: 'numeric' });
+    await page.click('Betűk a billentyűzeten');
+    assert.deepEqual(await states(), { ...running, letters: 'true', inputMode: 'text' });
+    await page.click('Betűk a billentyűzeten');
+    assert.deepEqual(await states(), { ...running, letters: 'false', inputMode: 'numeric' });
+    await page.type('7', 'Enter');
+    assert.ok(await page.waitForText('m= ?'));
+    await page.click('Leállítás');
+    await page.waitForState('stopped');
+    assert.equal(await page.said(), 'A futás leállt.');
+    await page.focus('#stop');
+    assert.deepEqual(await states(), { stop: 'true', again: 'false', letters: 'false', focus: 'stop', inputMode: 'numeric' });
+    // Pressed again, as a keyboard or a screen reader presses it, it does
+    // nothing.
+    await page.type('Enter');
+    assert.deepEqual(await page.lines(), ['n= ? 7', 'm= ? ^C']);
+    assert.equal(await page.state(), 'stopped');
+  } },
+  // A new run right after a rejected one starts below its message; the
+  // line being typed is at the end of the screen, after every run.
+  { name: 'NewRunRightAfterARejectedOne', async run(page) {
+    await page.type('4', 'Enter', 'abc', 'Enter');
+    assert.equal(await page.exitStatus(), 1);
+    await page.type('Enter');
+    await page.waitForRun();
+    assert.deepEqual(await page.lines(), ['n= ? 4', 'm= ? abc', mNotANumber, 'n= ? ']);
+    assert.equal(await lineIsAtTheEnd(page), true, 'the line is not at the end of the screen');
+    const seconds = await run(page, 4, 3);
+    await assertShowsSession(page, 4, 3, seconds, `n= ? 4\nm= ? abc\n${mNotANumber}\n`);
+    await page.type('12');
+    assert.equal(await lineIsAtTheEnd(page), true, 'after the end, the line is not at the end of the screen');
+  } },
+  // Mentés names the file by the date and the time of the click, as the
+  // computer's clock gives them where the pupil is: the page's clock is
+  // set to 2027-03-04 05:06:07 there, each part of one digit, in a time
+  // zone that is not UTC's.
+  { name: 'SavedFileIsNamedByItsDate', timeZone: 'Europe/Budapest', async run(page) {
+    await run(page, 4, 3);
+    await page.evaluate(() => {
+      const Real = Date;
+      const at = new Real(2027, 2, 4, 5, 6, 7).getTime();
+      window.Date = class extends Real {
+        constructor(...args) { super(...(args.length > 0 ? args : [at])); }
+        static now() { return at; }
+      };
+    });
+    assert.equal(await page.evaluate(() => new Date().getTimezoneOffset()), -60, 'the page is not on Budapest\'s time');
+    const { name, bytes } = await page.saved();
+    assert.equal(name, 'legnagyobb-20270304-050607.txt');
+    assert.equal(bytes.toString('utf8'), (await page.lines()).join('\n'));
+  } },
+  // Ctrl+P prints the title, the session with its message, and how the
+  // last run ended, whole however long: no control, no line being typed,
+  // no help. White space is left out of the comparison, as the printed
+  // lines wrap where the paper ends.
+  { name: 'PrintedSessionHoldsTheRunsAlone', only: ['chromium'],
+    why: 'the page is printed as Ctrl+P prints it, to a PDF, by Chromium\'s own DevTools (Page.printToPDF)',
+    async run(page) {
+    await page.type('4', 'Enter', 'abc', 'Enter');
+    assert.equal(await page.exitStatus(), 1);
+    await page.type('Enter');
+    await page.waitForRun();
+    const seconds = await run(page, 2000, 300);
+    await page.type('12');
+    const { data } = await page.cdp.send('Page.printToPDF', {});
+    const printed = execFileSync(process.env.LEGNAGYOBB_PDFTOTEXT || 'pdftotext', ['-layout', '-', '-'],
+                                 { input: Buffer.from(data, 'base64'), encoding: 'utf8' });
+    const status = await page.status();
+    const bare = (text) => text.replace(/\s+/g, '');
+    assertForASecond(bare(printed), seconds,
+                     (s) => bare(`legnagyobb\nn= ? 4\nm= ? abc\n${mNotANumber}\n${session(2000, 300, s)}\n${status}`),
+                     'the printed page');
+  } },
 ];
+
+// Whether the line being typed comes after all the text of the screen: the
+// screen's last element, with no text laid out below it.
+async function lineIsAtTheEnd(page) {
+  return page.evaluate(() => {
+    const screen = document.getElementById('screen');
+    const line = document.getElementById('line');
+    const range = document.createRange();
+    range.setStart(screen, 0);
+    range.setEndBefore(line);
+    const bottom = line.getBoundingClientRect().bottom;
+    return screen.lastElementChild === line && [...range.getClientRects()].every((box) => box.bottom <= bottom + 1);
+  });
+}
+
+// Ctrl with a letter as a person presses it: the plain key gives a small
+// letter; with Shift, a capital one; with Caps Lock on, a capital one and
+// no Shift.
+const chords = {
+  smallLetter: { d: 'Control+d', c: 'Control+c' },
+  shift: { d: 'Control+Shift+D', c: 'Control+Shift+C' },
+  capsLock: { d: 'Control+D', c: 'Control+C' },
+};
+for (const [name, chord] of Object.entries(chords)) {
+  cases.push({
+    name: `ControlKeysAsPressed_${name}`,
+    async run(page) {
+      // Within a line, Ctrl+D hands it over; at its start, it ends the input.
+      await page.type('4', chord.d, '3', 'Enter');
+      assert.ok(await page.waitForText('m= ?'), `no prompt for m: ${await page.lines()}`);
+      await page.type(chord.d);
+      assert.equal(await page.exitStatus(), 1);
+      assert.deepEqual(await page.lines(), ['n= ? 43', 'm= ? ', mMissing]);
+      // With nothing selected, Ctrl+C stops a run.
+      await page.type('Enter');
+      await page.waitForRun();
+      await page.type(chord.c);
+      await page.waitForState('stopped');
+      assert.deepEqual(await page.lines(), ['n= ? 43', 'm= ? ', mMissing, 'n= ? ^C']);
+    },
+  });
+}
+
+// A line longer than the C library's input buffer (1024 bytes), typed key
+// by key, or pasted with a second line after it: what the program does not
+// take at one read waits for its next.
+const longLines = {
+  typed: { n: '0'.repeat(1100) + '4', m: '3', enter: (page, n, m) => page.type(n, 'Enter', m, 'Enter') },
+  pasted: { n: '0'.repeat(5000) + '4', m: ' '.repeat(3000) + '3', enter: (page, n, m) => page.paste(`${n}\n${m}\n`) },
+};
+for (const [name, line] of Object.entries(longLines)) {
+  cases.push({
+    name: `LineLongerThanTheInputBuffer_${name}`,
+    async run(page) {
+      const before = second();
+      await line.enter(page, line.n, line.m);
+      assert.equal(await page.exitStatus(), 0);
+      assertForASecond((await page.lines()).join('\n'), [before, second()],
+                       (s) => session(4, 3, s, { typedN: line.n, typedM: line.m }), 'the screen');
+    },
+  });
+}
+
+// Másolás where the browser has no ClipboardItem copies the text itself;
+// where it has no clipboard at all, the page says so and offers Mentés.
+const clipboards = {
+  noClipboardItem: {
+    only: ['chromium', 'firefox'],
+    why: 'WebKit has ClipboardItem, and writes text to the clipboard only within the click, before the session could be read',
+    take: () => { delete window.ClipboardItem; },
+    async check(page, copied) {
+      assert.equal(await page.said(), `A vágólapra került ${grouped(copied.length)} bájt.`);
+      assert.equal(await page.clipboard(), copied);
+    },
+  },
+  noClipboard: {
+    take: () => { Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined }); },
+    async check(page) {
+      assert.equal(await page.said(), 'A másolás nem sikerült (a böngésző nem engedi). A Mentés gomb fájlba menti a kimenetet.');
+    },
+  },
+};
+for (const [name, clipboard] of Object.entries(clipboards)) {
+  cases.push({
+    name: `CopyWhere_${name}`, only: clipboard.only, why: clipboard.why,
+    async run(page) {
+      await run(page, 3000, 2000);
+      const shown = (await page.lines()).join('\n');
+      await page.evaluate(clipboard.take);
+      await page.click('Másolás');
+      await page.waitFor(() => /vágólapra|másolás/.test(document.querySelector('[aria-live]:not(#status)').textContent));
+      await clipboard.check(page, shown);
+    },
+  });
+}
 
 // The cursor in the line stands out from the screen in the light and the
 // dark scheme, and where the browser darkens the page itself.
@@ -485,11 +632,16 @@ if (!process.env.LEGNAGYOBB_PAGE) {
   console.error('browser_test: LEGNAGYOBB_PAGE must name the page, legnagyobb.html');
   process.exit(2);
 }
-const { device, colorScheme, args } = row;
+const { device, colorScheme, args, timeZone } = row;
+// The browser takes its time zone from the environment, as any program on
+// the computer does.
+if (timeZone)
+  process.env.TZ = timeZone;
 const page = await openPage(process.env.LEGNAGYOBB_PAGE, { engine, device, colorScheme, args });
 try {
   await row.run(page);
   assert.deepEqual(await page.errors(), [], 'errors in the page');
+  assert.deepEqual(await page.messages(), [], 'messages on the console');
   assert.deepEqual(page.requests, [], 'the page asked the network');
   console.log(`${engine} ${name}: passed`);
 } catch (error) {

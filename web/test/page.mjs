@@ -111,20 +111,29 @@ function pixels(png, box) {
   return { width: right - left, height: bottom - top, rgb: (x, y) => `rgb(${[...out.subarray(at(x, y), at(x, y) + 3)]})` };
 }
 
-// Chromium and Firefox through playwright-core.
-async function playwrightBackend(engine, url, { device, colorScheme, args }, scratch) {
+// Chromium and Firefox through playwright-core. With `profile`, Chromium
+// keeps what it stores in that folder, as a person's own browser does, so
+// that a site can be installed; without it, it forgets all at the end, as
+// a private window does.
+async function playwrightBackend(engine, url, { device, colorScheme, args, profile }, scratch) {
   const downloads = join(scratch, 'downloads');
   mkdirSync(downloads);
   const { hasTouch, isMobile, ...size } = devices[device];
+  const options = engine === 'chromium' ? { ...devices[device], colorScheme } : size;
   let browser;
+  let context;
   if (engine === 'chromium') {
-    browser = await chromium.launch({
+    const launch = {
       executablePath: program('LEGNAGYOBB_CHROMIUM', ['chromium']),
       // Chromium's own calls home, which a closed network refuses; none of
       // them is the page's.
       args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
              '--no-first-run', '--disable-sync', ...args],
-    });
+    };
+    if (profile)
+      browser = context = await chromium.launchPersistentContext(profile, { ...launch, ...options, acceptDownloads: true });
+    else
+      browser = await chromium.launch(launch);
   } else {
     browser = await firefox.launch({
       channel: 'moz-firefox',
@@ -140,21 +149,24 @@ async function playwrightBackend(engine, url, { device, colorScheme, args }, scr
       },
     });
   }
-  const options = engine === 'chromium' ? { ...devices[device], colorScheme } : size;
-  const context = await browser.newContext({ ...options, acceptDownloads: true });
+  context ||= await browser.newContext({ ...options, acceptDownloads: true });
   if (engine === 'chromium')
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-  const page = await context.newPage();
+  const page = context.pages()[0] || await context.newPage();
   const requests = [];
   const errors = [];
+  const messages = [];
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
   await page.goto(url);
   return {
     cdp: engine === 'chromium' ? await context.newCDPSession(page) : undefined,
     requests,
     errors: async () => errors,
+    messages: async () => messages,
     evaluate: (fn, arg) => page.evaluate(fn, arg),
+    reload: () => page.reload(),
     async type(key) {
       if (keyName.test(key))
         await page.keyboard.press(key);
@@ -206,11 +218,19 @@ function freePort() {
 }
 
 // The collector that the page loads first under WebKit, whose WebDriver
-// reports none of the page's errors.
+// reports none of the page's errors and none of its console messages.
 const errorCollector = `<script>
 window.legnagyobbTestErrors = [];
+window.legnagyobbTestMessages = [];
 addEventListener('error', function (event) { legnagyobbTestErrors.push(event.message); });
 addEventListener('unhandledrejection', function (event) { legnagyobbTestErrors.push(String(event.reason)); });
+['log', 'info', 'warn', 'error', 'debug'].forEach(function (type) {
+  var write = console[type];
+  console[type] = function () {
+    legnagyobbTestMessages.push(type + ': ' + Array.prototype.join.call(arguments, ' '));
+    return write.apply(console, arguments);
+  };
+});
 </script>
 `;
 
@@ -332,7 +352,9 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
   const backend = {
     requests,
     errors: () => evaluate(() => window.legnagyobbTestErrors),
+    messages: () => evaluate(() => window.legnagyobbTestMessages),
     evaluate,
+    reload: () => send('POST', '/refresh', {}),
     async type(key) {
       if (!keyName.test(key)) {
         await keys([...key].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
@@ -428,17 +450,24 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
 //   saved()              Mentés: the file it downloads, { name, bytes }
 //   clipboard()          the clipboard's text
 //   paste(text)          Ctrl+V with `text` on the clipboard
-//   requests, errors()   what the page asked the network for besides
-//                        itself; its uncaught errors
-export async function openPage(pagePath, { engine = 'chromium', device = 'desktop', colorScheme = 'light', args = [] } = {}) {
+//   reload()             the page loaded again, as by F5
+//   requests, errors(), messages()
+//                        what the page asked the network for besides
+//                        itself; its uncaught errors; its console messages
+// `pagePath` may be an http:// address instead (Chromium and Firefox), and
+// `profile` a folder for Chromium's profile (see playwrightBackend).
+export async function openPage(pagePath, { engine = 'chromium', device = 'desktop', colorScheme = 'light', args = [],
+                                           profile } = {}) {
   const scratch = mkdtempSync(join(tmpdir(), `legnagyobb-${engine}-`));
-  const url = pathToFileURL(pagePath).href;
+  const url = /^https?:/.test(pagePath) ? pagePath : pathToFileURL(pagePath).href;
   const backend = engine === 'webkit' ? await webkitBackend(pagePath, { device, colorScheme }, scratch)
-    : await playwrightBackend(engine, url, { device, colorScheme, args }, scratch);
+    : await playwrightBackend(engine, url, { device, colorScheme, args, profile }, scratch);
   const driver = {
     engine,
     cdp: backend.cdp,
     errors: backend.errors,
+    messages: backend.messages,
+    reload: backend.reload,
     // The page's own blob: addresses (a saved file) are its memory, and the
     // page's own address is itself; anything else went to the network.
     get requests() { return backend.requests.filter((asked) => asked !== url && !asked.startsWith('blob:')); },

@@ -1,0 +1,134 @@
+// The page as a school's web site serves it: build-web/site/, copied to a
+// folder of the case's own and served from 127.0.0.1 by server.mjs, in
+// Chromium with a profile of its own, one case a run:
+//   node site_test.mjs chromium CASE   (LEGNAGYOBB_SITE names the site's
+//                                       folder, LEGNAGYOBB_PAGE the page it
+//                                       is made of)
+//   node site_test.mjs --list          each engine and case
+// The cases run in Chromium alone: whether a page can be installed, only
+// its own protocol tells (Page.getInstallabilityErrors). A worker that does
+// not start leaves that check content, so the cases also use the site with
+// the server stopped.
+import { openPage } from './page.mjs';
+import { assertForASecond, run, session } from './session.mjs';
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+
+// Starts the server on the folder; resolves to it and its address.
+async function serve(folder) {
+  const server = spawn(process.execPath, [join(here, 'server.mjs'), folder], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const port = await new Promise((resolve, reject) => {
+    server.stdout.once('data', (data) => resolve(String(data).trim()));
+    server.once('exit', (code) => reject(new Error(`the server ended at once, with ${code}`)));
+  });
+  return { server, url: `http://127.0.0.1:${port}/` };
+}
+
+// Stops the server by its own process id, and waits until it has gone.
+async function stop(server) {
+  if (server.exitCode !== null || server.signalCode !== null)
+    return;
+  const gone = new Promise((resolve) => server.once('exit', resolve));
+  process.kill(server.pid);
+  await gone;
+}
+
+// The version whose worker controls the page, and the caches it keeps.
+async function worker(page) {
+  await page.waitFor(() => navigator.serviceWorker.controller !== null);
+  return page.evaluate(async () => ({ script: navigator.serviceWorker.controller.scriptURL, caches: await caches.keys() }));
+}
+// Waits until the site's only cache is the version's, as its worker
+// makes it in the background.
+async function kept(page, cache) {
+  for (let tries = 0; tries < 300; tries++) {
+    if ((await page.evaluate(() => caches.keys())).join() === cache)
+      return;
+    await page.pause(100);
+  }
+  assert.fail(`the site's caches are ${await page.evaluate(() => caches.keys())}, not ${cache} alone`);
+}
+const cacheOf = (folder) => readFileSync(join(folder, 'sw.js'), 'utf8').match(/'(legnagyobb-[0-9a-f]{16})'/)[1];
+
+// The sample session, typed into the page as it is now.
+async function sampleSession(page) {
+  const seconds = await run(page, 4, 3);
+  assertForASecond((await page.lines()).join('\n'), seconds, (s) => session(4, 3, s), 'the screen');
+}
+
+const cases = {
+  // Installable, its worker in control with the version's own cache, and
+  // with the server stopped a reload still runs the sample session.
+  async InstallsAndRunsOffline({ page, folder, server }) {
+    assert.deepEqual((await page.cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    const manifest = await page.cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    assert.equal(JSON.parse(manifest.data).lang, 'hu');
+    assert.deepEqual((await worker(page)).caches, [cacheOf(folder)]);
+    await stop(server);
+    await page.reload();
+    await page.waitForRun();
+    await sampleSession(page);
+  },
+  // A changed page, made into a site as the build makes one, reaches the
+  // pupil on the second visit; the first still gets the version kept, and
+  // the new version's cache replaces the old one.
+  async NewVersionReachesThePupil({ page, folder }) {
+    const old = cacheOf(folder);
+    assert.deepEqual((await worker(page)).caches, [old]);
+    const changed = join(folder, '..', 'changed.html');
+    writeFileSync(changed, readFileSync(process.env.LEGNAGYOBB_PAGE, 'utf8').replace('<h1>legnagyobb</h1>', '<h1>legnagyobb, új</h1>'));
+    execFileSync(process.env.LEGNAGYOBB_CMAKE || 'cmake', [`-DPAGE=${changed}`, `-DSOURCE=${join(here, '..')}`,
+                 `-DSITE=${folder}`, '-P', join(here, '..', 'site.cmake')]);
+    const now = cacheOf(folder);
+    assert.notEqual(now, old, 'the changed page left the cache name as it was');
+    await page.reload();
+    await page.waitForRun();
+    assert.equal(await page.evaluate(() => document.querySelector('h1').textContent), 'legnagyobb');
+    await kept(page, now);
+    await page.reload();
+    await page.waitForRun();
+    assert.equal(await page.evaluate(() => document.querySelector('h1').textContent), 'legnagyobb, új');
+    await sampleSession(page);
+  },
+};
+
+const [engine, name] = process.argv.slice(2);
+if (engine === '--list') {
+  for (const each of Object.keys(cases))
+    console.log(`chromium ${each}`);
+  process.exit(0);
+}
+if (engine !== 'chromium' || !cases[name]) {
+  console.error(`site_test: no case ${name} in ${engine}; --list names them`);
+  process.exit(2);
+}
+if (!process.env.LEGNAGYOBB_SITE || !process.env.LEGNAGYOBB_PAGE) {
+  console.error('site_test: LEGNAGYOBB_SITE must name the site\'s folder, LEGNAGYOBB_PAGE the page, legnagyobb.html');
+  process.exit(2);
+}
+const scratch = mkdtempSync(join(tmpdir(), 'legnagyobb-site-'));
+const folder = join(scratch, 'site');
+cpSync(process.env.LEGNAGYOBB_SITE, folder, { recursive: true });
+const { server, url } = await serve(folder);
+let page;
+try {
+  page = await openPage(url, { engine, profile: join(scratch, 'profile') });
+  await cases[name]({ page, folder, server });
+  assert.deepEqual(await page.errors(), [], 'errors in the page');
+  assert.deepEqual(page.requests.filter((address) => !address.startsWith(url)), [], 'requests beyond the site');
+  console.log(`${engine} ${name}: passed`);
+} catch (error) {
+  console.error(`${engine} ${name}: failed\n${error.stack}`);
+  process.exitCode = 1;
+} finally {
+  await page?.close();
+  await stop(server);
+  rmSync(scratch, { recursive: true, force: true });
+}
