@@ -337,7 +337,7 @@ const cases = [
   } },
   // A finger's swipe down the screen shows the output above.
   { name: 'TouchSwipeScrollsTheOutput', device: 'phone', only: ['chromium'],
-    why: 'touch events come only through DevTools; WebKit\'s WebDriver has none, and Firefox emulates no touch',
+    why: 'touch comes only through DevTools: MiniBrowser gives a page no touch events, and Firefox emulates none',
     async run(page) {
     await run(page, 3000, 3000);
     const screen = await page.evaluate(() => {

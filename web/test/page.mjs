@@ -567,6 +567,11 @@ export async function openPage(pagePath, { engine = 'chromium', device = 'deskto
       rmSync(scratch, { recursive: true, force: true });
     },
   };
-  await driver.waitForRun();
+  try {
+    await driver.waitForRun();
+  } catch (error) {
+    await driver.close();
+    throw error;
+  }
   return driver;
 }
