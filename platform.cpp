@@ -87,23 +87,32 @@ long write_once(int fd, const char* data, std::size_t size)
 // PC), which garbles every accented letter of the UTF-8 messages, so a
 // message goes to a console as UTF-16 through the console API. A file or a
 // pipe gets the UTF-8 bytes, as on every other platform.
-bool write_to_console(HANDLE console, std::string_view text)
+// The text in UTF-16, from the code page given; empty if it cannot be
+// turned. UTF-16 never takes more code units than the text takes bytes, in
+// UTF-8 or in a console's code page.
+std::wstring in_utf16(UINT code_page, std::string_view text)
 {
-    DWORD mode = 0;
-    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
-        return false;
-    // UTF-16 never takes more code units than UTF-8 takes bytes.
     std::wstring wide(text.size(), L'\0');
-    int length = MultiByteToWideChar(CP_UTF8,
+    int length = MultiByteToWideChar(code_page,
                                      0,
                                      text.data(),
                                      static_cast<int>(text.size()),
                                      wide.data(),
                                      static_cast<int>(wide.size()));
-    if (length <= 0)
+    wide.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return wide;
+}
+
+bool write_to_console(HANDLE console, std::string_view text)
+{
+    DWORD mode = 0;
+    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
+        return false;
+    std::wstring wide = in_utf16(CP_UTF8, text);
+    if (wide.empty())
         return false;  // not UTF-8 after all: the bytes go out as they are
     DWORD written = 0;
-    return WriteConsoleW(console, wide.data(), static_cast<DWORD>(length), &written, nullptr);
+    return WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 
 // Started alone (a double-click in Explorer, a shortcut), the program has a
@@ -188,15 +197,36 @@ void write_message(std::string_view line, bool /*typing_ended_the_line*/)
 }
 
 // The bytes in msvcrt's buffer (its FILE is public: _ptr and _cnt). A
-// console hands over a whole line at a time, which the buffer then holds.
-// Of a pipe only PeekNamedPipe could tell what waits beyond the buffer's
-// 4096 bytes, and Wine's pipes answer it with ERROR_NOT_SUPPORTED, so that
-// no test could run it.
+// console hands over a whole line at a time, which the buffer then holds,
+// in the console's input code page (852 on a Hungarian PC), so they are
+// given as UTF-8, like the message they go into. Of a pipe only
+// PeekNamedPipe could tell what waits beyond the buffer's 4096 bytes, and
+// Wine's pipes answer it with ERROR_NOT_SUPPORTED, so that no test could
+// run it.
 std::string input_already_arrived(std::size_t most)
 {
     if (stdin->_cnt <= 0)
         return "";
-    return std::string(stdin->_ptr, std::min(most, static_cast<std::size_t>(stdin->_cnt)));
+    std::string bytes(stdin->_ptr, std::min(most, static_cast<std::size_t>(stdin->_cnt)));
+    DWORD mode = 0;
+    UINT code_page = GetConsoleCP();
+    if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) || code_page == CP_UTF8)
+        return bytes;
+    // A UTF-16 code unit takes at most three bytes of UTF-8.
+    std::wstring wide = in_utf16(code_page, bytes);
+    std::string text(3 * wide.size(), '\0');
+    int length = WideCharToMultiByte(CP_UTF8,
+                                     0,
+                                     wide.data(),
+                                     static_cast<int>(wide.size()),
+                                     text.data(),
+                                     static_cast<int>(text.size()),
+                                     nullptr,
+                                     nullptr);
+    if (length <= 0)
+        return bytes;
+    text.resize(static_cast<std::size_t>(length));
+    return text;
 }
 #else
 namespace {

@@ -155,7 +155,7 @@ struct AtTheScreen {
     const char* name;
     std::vector<Step> steps;
     std::vector<std::string> screen;  // the lines that the screen shows at the end
-    bool ctrl_d;                      // uses Ctrl-D, which a Windows console does not know
+    const char* not_on_windows;       // why a Windows console cannot be given it, if so
 };
 
 void PrintTo(const AtTheScreen& row, std::ostream* os)
@@ -177,8 +177,7 @@ std::vector<std::string> trimmed(std::vector<std::string> lines)
 TEST_P(MessageAtTheScreen, StartsOnALineOfItsOwn)
 {
     const AtTheScreen& row = GetParam();
-    SKIP_ON(target().windows && row.ctrl_d,
-            "a Windows console ends its input by Ctrl-Z and Enter, whose echo ends the line");
+    SKIP_ON(target().windows && row.not_on_windows != nullptr, row.not_on_windows);
     Screen terminal;
     for (const Step& step : row.steps) {
         terminal.wait_for(step.wait_for);
@@ -206,32 +205,61 @@ const std::string n_missing =
 const std::string m_missing =
     "legnagyobb: az m értéke hiányzik, véget ért a bemenet" + type_a_whole_number;
 
+const char* const ctrl_d =
+    "a Windows console ends its input by Ctrl-Z and Enter, whose echo ends the line";
+
 INSTANTIATE_TEST_SUITE_P(
     Sessions, MessageAtTheScreen,
     ::testing::Values(
-        AtTheScreen{"CtrlDAtTheFirstPrompt", {{"n= ?", "C-d"}}, {"n= ?", n_missing}, true},
+        AtTheScreen{"CtrlDAtTheFirstPrompt", {{"n= ?", "C-d"}}, {"n= ?", n_missing}, ctrl_d},
         AtTheScreen{"CtrlDAtTheSecondPrompt",
                     {{"n= ?", "4\n"}, {"m= ?", "C-d"}},
                     {"n= ? 4", "m= ?", m_missing},
-                    true},
+                    ctrl_d},
         AtTheScreen{"CtrlDOnAnEmptyLineAfterTheSecondPrompt",
                     {{"n= ?", "4\n"}, {"m= ?", "\n"}, {"m= ?", "C-d"}},
                     {"n= ? 4", "m= ?", m_missing},
-                    true},
+                    ctrl_d},
         AtTheScreen{
             "DigitsHandedOverByCtrlD",
             {{"n= ?", "4\n"}, {"m= ?", "0"}, {"m= ? 0", "C-d"}, {"m= ? 0", "C-d"}},
             {"n= ? 4", "m= ? 0", "legnagyobb: az m értéke kisebb, mint 1" + type_a_whole_number},
-            true},
+            ctrl_d},
         AtTheScreen{"RejectedNEndedByEnter",
                     {{"n= ?", "abc\n"}},
                     {"n= ? abc", "legnagyobb: " + n_not_whole},
-                    false},
+                    nullptr},
         // The line of n was shown before m's prompt: the cursor stands after it.
         AtTheScreen{"RejectedMOnTheLineOfN",
                     {{"n= ?", "4 abc\n"}},
                     {"n= ? 4 abc", "m= ?", "legnagyobb: " + m_not_whole},
-                    false}),
+                    nullptr},
+        AtTheScreen{"CommaBetweenTheSizes",
+                    {{"n= ?", "4,3\n"}},
+                    {"n= ? 4,3",
+                     "m= ?",
+                     "legnagyobb: az m értéke nem egész szám: „,3”, ez az n sorában maradt" +
+                         type_digits_only},
+                    nullptr},
+        AtTheScreen{
+            "AccentedWord",
+            {{"n= ?", "négy\n"}},
+            {"n= ? négy", "legnagyobb: az n értéke nem egész szám: „négy”" + type_digits_only},
+            nullptr},
+        // The terminal echoes the typed escape as ^[, and the message shows
+        // it as an escape: the screen is not cleared.
+        AtTheScreen{
+            "TypedEscapeSequence",
+            {{"n= ?", "\x1b[2J\n"}},
+            {"n= ? ^[[2J", "legnagyobb: az n értéke nem egész szám: „\\x1b[2J”" + type_digits_only},
+            "a Windows console takes Escape as its own key, which clears the typed line"},
+        // Ctrl-D hands over the line so far: the quote is what it held.
+        AtTheScreen{"LineHandedOverByCtrlD",
+                    {{"n= ?", "4 ab"}, {"n= ? 4 ab", "C-d"}},
+                    {"n= ? 4 abm= ?",
+                     "legnagyobb: az m értéke nem egész szám: „ab”, ez az n sorában maradt" +
+                         type_digits_only},
+                    ctrl_d}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Input from a pipe is not echoed: the cursor stands after the prompt.

@@ -154,6 +154,21 @@ const cases = [
     assert.match(await page.status(), /^A program hibával ért véget.*\(kilépési állapot: 1\)\./);
     assert.ok((await page.said()).startsWith(message), 'the message is not said');
   } },
+  // Both sizes on n's line with a comma between: the message quotes m's
+  // text, the rest of that line; then an accented word for n, kept whole.
+  { name: 'MessageQuotesWhatWasTyped', async run(page) {
+    const steps = '; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti számot, csak számjegyekkel';
+    await page.type('4,3', 'Enter');
+    assert.equal(await page.exitStatus(), 1);
+    const comma = 'legnagyobb: az m értéke nem egész szám: „,3”, ez az n sorában maradt' + steps;
+    assert.deepEqual(await page.lines(), ['n= ? 4,3', 'm= ? ', comma]);
+    await page.type('Enter');
+    await page.waitForRun();
+    await page.type('négy', 'Enter');
+    assert.equal(await page.exitStatus(), 1);
+    const accented = 'legnagyobb: az n értéke nem egész szám: „négy”' + steps;
+    assert.deepEqual((await page.lines()).slice(3), ['n= ? négy', accented]);
+  } },
   { name: 'BackspaceEditsTheLine', async run(page) {
     await page.type('45', 'Backspace', 'Enter');
     assert.ok(await page.waitForText('m= ?'));
