@@ -192,8 +192,8 @@ int main()
     // what the reading took of it (`taken`), to the end of its line: only
     // what has already arrived, as the person may still be typing. The
     // whole line, "legnagyobb: " and CR LF included, stays within 200 bytes.
-    auto not_whole = [&](const std::string& size, std::string typed, bool on_the_line_of_n) {
-        typed += input_already_arrived(200);
+    auto not_whole = [&](const std::string& size, const std::string& taken, bool on_the_line_of_n) {
+        std::string typed = taken + input_already_arrived(200);
         typed = typed.substr(0, typed.find('\n'));
         if (typed.ends_with('\r'))  // a CR LF line end
             typed.pop_back();

@@ -166,11 +166,18 @@ Child::Child(const Options& options)
             throw std::runtime_error("cannot open " + options.stdout_path + ": " +
                                      std::strerror(errno));
     }
+    int input_file = -1;
+    if (!options.stdin_path.empty()) {
+        input_file = open(options.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (input_file < 0)
+            throw std::runtime_error("cannot open " + options.stdin_path + ": " +
+                                     std::strerror(errno));
+    }
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
     if (pid_ == 0) {
-        dup2(in_pipe[0], 0);
+        dup2(options.stdin_path.empty() ? in_pipe[0] : input_file, 0);
         dup2(options.stdout_path.empty() ? out_pipe[1] : file, 1);
         dup2(err_pipe[1], 2);
         if (options.stdin_closed)
@@ -181,6 +188,8 @@ Child::Child(const Options& options)
     }
     if (file >= 0)
         close(file);
+    if (input_file >= 0)
+        close(input_file);
     close(in_pipe[0]);
     close(out_pipe[1]);
     close(err_pipe[1]);

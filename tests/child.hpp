@@ -28,6 +28,7 @@ struct Options {
     std::vector<std::string> env{};      // added to the environment of the child
     bool terminal = false;               // run on a pseudo-terminal
     std::string stdout_path{};           // standard output to this file, not a pipe
+    std::string stdin_path{};            // standard input from this file, not a pipe
     bool stdin_closed = false;           // start with standard input closed
     bool stdout_closed = false;          // start with standard output closed
     rlim_t address_space = 0;            // RLIMIT_AS in bytes; 0 leaves it alone

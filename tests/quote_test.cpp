@@ -11,6 +11,8 @@
 
 #include <clocale>
 #include <cwchar>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -169,6 +171,18 @@ TEST(QuotedInput, AnUnendedLineIsQuotedWithoutWaitingForTheRest)
     child.type("4 abc");
     Outcome outcome = child.finish(false);
     EXPECT_FALSE(outcome.timed_out) << "the program waited for the rest of the line";
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(message_is(outcome, m_quotes("abc")));
+}
+
+// From a file whose last line has no line end, the quote is what the file
+// holds to its end: the read beyond the C library's buffer finds the end.
+TEST(QuotedInput, AFilesLastLineIsQuotedToTheFilesEnd)
+{
+    std::string path = temporary_file();
+    std::ofstream(path) << "4 abc";
+    Outcome outcome = run("", {.stdin_path = path});
+    std::filesystem::remove(path);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(message_is(outcome, m_quotes("abc")));
 }
