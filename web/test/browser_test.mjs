@@ -5,7 +5,7 @@
 // what it says to a screen reader, and that the page asked the network for
 // nothing and wrote nothing on the console. A case runs in every engine
 // unless its row says `only`, and why.
-import { openPage, devices, engines } from './page.mjs';
+import { openPage, devices, enginesOf } from './page.mjs';
 import { assertForASecond, resultLine, run, second, session } from './session.mjs';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -461,7 +461,7 @@ const cases = [
   // no help. White space is left out of the comparison, as the printed
   // lines wrap where the paper ends.
   { name: 'PrintedSessionHoldsTheRunsAlone', only: ['chromium'],
-    why: 'the page is printed as Ctrl+P prints it, to a PDF, by Chromium\'s own DevTools (Page.printToPDF)',
+    why: 'a page is printed to a PDF as Ctrl+P prints it only by Chromium\'s DevTools (Page.printToPDF): Playwright prints none in Firefox, and WebKit\'s WebDriver has no Print Page',
     async run(page) {
     await page.type('4', 'Enter', 'abc', 'Enter');
     assert.equal(await page.exitStatus(), 1);
@@ -630,16 +630,15 @@ for (const [name, typeLine] of Object.entries(keyboards)) {
   });
 }
 
-const runs = (row, engine) => !row.only || row.only.includes(engine);
 const [engine, name] = process.argv.slice(2);
 if (engine === '--list') {
   for (const row of cases)
-    for (const each of engines.filter((e) => runs(row, e)))
+    for (const each of enginesOf(row))
       console.log(`${each} ${row.name}`);
   process.exit(0);
 }
 const row = cases.find((c) => c.name === name);
-if (!engines.includes(engine) || !row || !runs(row, engine)) {
+if (!row || !enginesOf(row).includes(engine)) {
   console.error(`browser_test: no case ${name} in ${engine}; --list names them`);
   process.exit(2);
 }

@@ -20,6 +20,9 @@ import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
 
 export const engines = ['chromium', 'webkit', 'firefox'];
+// The engines that a row of a table of cases runs in: all, unless its
+// `only` lists those that can, and its `why` says why.
+export const enginesOf = (row) => engines.filter((engine) => !row.only || row.only.includes(engine));
 
 // The devices the page is tried on. Only Chromium emulates a touch screen
 // and a phone's pixel density; the other engines give the size alone.
@@ -218,7 +221,9 @@ function freePort() {
 }
 
 // The collector that the page loads first under WebKit, whose WebDriver
-// reports none of the page's errors and none of its console messages.
+// reports none of the page's errors and none of its console messages. A
+// page from a file gets it in a copy; a served page must carry it, as
+// withErrorCollector gives it.
 const errorCollector = `<script>
 window.legnagyobbTestErrors = [];
 window.legnagyobbTestMessages = [];
@@ -233,6 +238,8 @@ addEventListener('unhandledrejection', function (event) { legnagyobbTestErrors.p
 });
 </script>
 `;
+
+export const withErrorCollector = (html) => html.replace(/<head>/i, (head) => head + '\n' + errorCollector);
 
 // MiniBrowser's window keeps its toolbar at 447 px or more; GTK's own style
 // sheet of this configuration folder lets it shrink to any device's width.
@@ -251,10 +258,10 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
   mkdirSync(downloads);
   writeFileSync(join(config, 'gtk-3.0', 'gtk.css'), gtkStyle);
   writeFileSync(join(config, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
-  // The page with the collector before its own first line.
-  const html = readFileSync(pagePath, 'utf8');
+  const served = /^https?:/.test(pagePath);
   const copy = join(scratch, 'legnagyobb.html');
-  writeFileSync(copy, html.replace(/<head>/i, (head) => head + '\n' + errorCollector));
+  if (!served)
+    writeFileSync(copy, withErrorCollector(readFileSync(pagePath, 'utf8')));
 
   // WebDriver tells of no request, so MiniBrowser's proxy (its --proxy;
   // WebDriver's proxy capability leaves https out) is one that answers
@@ -316,7 +323,8 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
         'webkitgtk:browserOptions': {
           binary: program('LEGNAGYOBB_MINIBROWSER', ['MiniBrowser'],
                           ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', '/usr/libexec/webkit2gtk-4.1/MiniBrowser']),
-          args: ['--automation', `--proxy=http://${proxyAt}`, ...(colorScheme === 'dark' ? ['--dark-mode'] : [])],
+          args: ['--automation', `--proxy=http://${proxyAt}`, ...(served ? [`--ignore-host=${new URL(pagePath).hostname}`] : []),
+                 ...(colorScheme === 'dark' ? ['--dark-mode'] : [])],
         },
       },
     },
@@ -333,6 +341,12 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
       throw new Error(`in the page: ${result.error}`);
     return result.value;
   }
+  async function collected(fn) {
+    const found = await evaluate(fn);
+    if (!found)
+      throw new Error('the page carries no error collector (withErrorCollector)');
+    return found;
+  }
   const element = async (selector) => (await send('POST', '/element', { using: 'css selector', value: selector }))[elementKey];
   const keys = (actions) => send('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
   // Two animation frames, so that a screenshot shows what the page last drew.
@@ -347,12 +361,12 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
   }
   await send('POST', '/url', { url: 'about:blank' });
   await setViewport(devices[device].viewport);
-  await send('POST', '/url', { url: pathToFileURL(copy).href });
+  await send('POST', '/url', { url: served ? pagePath : pathToFileURL(copy).href });
 
   const backend = {
     requests,
-    errors: () => evaluate(() => window.legnagyobbTestErrors),
-    messages: () => evaluate(() => window.legnagyobbTestMessages),
+    errors: () => collected(() => window.legnagyobbTestErrors),
+    messages: () => collected(() => window.legnagyobbTestMessages),
     evaluate,
     reload: () => send('POST', '/refresh', {}),
     async type(key) {
@@ -454,7 +468,7 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
 //   requests, errors(), messages()
 //                        what the page asked the network for besides
 //                        itself; its uncaught errors; its console messages
-// `pagePath` may be an http:// address instead (Chromium and Firefox), and
+// `pagePath` may be an http:// address instead, and
 // `profile` a folder for Chromium's profile (see playwrightBackend).
 export async function openPage(pagePath, { engine = 'chromium', device = 'desktop', colorScheme = 'light', args = [],
                                            profile } = {}) {

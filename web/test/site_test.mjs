@@ -1,15 +1,14 @@
 // The page as a school's web site serves it: build-web/site/, copied to a
 // folder of the case's own and served from 127.0.0.1 by server.mjs, in
-// Chromium with a profile of its own, one case a run:
-//   node site_test.mjs chromium CASE   (LEGNAGYOBB_SITE names the site's
-//                                       folder, LEGNAGYOBB_PAGE the page it
-//                                       is made of)
-//   node site_test.mjs --list          each engine and case
-// The cases run in Chromium alone: whether a page can be installed, only
-// its own protocol tells (Page.getInstallabilityErrors). A worker that does
-// not start leaves that check content, so the cases also use the site with
-// the server stopped.
-import { openPage } from './page.mjs';
+// each engine (Chromium with a profile of its own), one case a run:
+//   node site_test.mjs ENGINE CASE   (LEGNAGYOBB_SITE names the site's
+//                                     folder, LEGNAGYOBB_PAGE the page it
+//                                     is made of)
+//   node site_test.mjs --list        each engine and case
+// Whether a page can be installed only Chromium's own protocol tells
+// (Page.getInstallabilityErrors). A worker that does not start leaves that
+// check content, so the other cases use the site with the server stopped.
+import { enginesOf, openPage, withErrorCollector } from './page.mjs';
 import { assertForASecond, run, session } from './session.mjs';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
@@ -62,28 +61,33 @@ async function sampleSession(page) {
   assertForASecond((await page.lines()).join('\n'), seconds, (s) => session(4, 3, s), 'the screen');
 }
 
-const cases = {
-  // Installable, its worker in control with the version's own cache, and
-  // with the server stopped a reload still runs the sample session.
-  async InstallsAndRunsOffline({ page, folder, server }) {
-    assert.deepEqual((await page.cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
-    const manifest = await page.cdp.send('Page.getAppManifest');
-    assert.deepEqual(manifest.errors, []);
-    assert.equal(JSON.parse(manifest.data).lang, 'hu');
+const cases = [
+  { name: 'Installable', only: ['chromium'],
+    why: 'only Chromium\'s own protocol tells whether a page can be installed (Page.getInstallabilityErrors)',
+    async run({ page }) {
+      assert.deepEqual((await page.cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      const manifest = await page.cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      assert.equal(JSON.parse(manifest.data).lang, 'hu');
+    } },
+  // The worker in control with the version's own cache, and with the
+  // server stopped a reload still runs the sample session.
+  { name: 'RunsOffline', async run({ page, folder, server }) {
     assert.deepEqual((await worker(page)).caches, [cacheOf(folder)]);
     await stop(server);
     await page.reload();
     await page.waitForRun();
     await sampleSession(page);
-  },
+  } },
   // A changed page, made into a site as the build makes one, reaches the
   // pupil on the second visit; the first still gets the version kept, and
   // the new version's cache replaces the old one.
-  async NewVersionReachesThePupil({ page, folder }) {
+  { name: 'NewVersionReachesThePupil', async run({ page, folder, engine }) {
     const old = cacheOf(folder);
     assert.deepEqual((await worker(page)).caches, [old]);
     const changed = join(folder, '..', 'changed.html');
-    writeFileSync(changed, readFileSync(process.env.LEGNAGYOBB_PAGE, 'utf8').replace('<h1>legnagyobb</h1>', '<h1>legnagyobb, új</h1>'));
+    writeFileSync(changed, pageFor(engine, readFileSync(process.env.LEGNAGYOBB_PAGE, 'utf8'))
+      .replace('<h1>legnagyobb</h1>', '<h1>legnagyobb, új</h1>'));
     execFileSync(process.env.LEGNAGYOBB_CMAKE || 'cmake', [`-DPAGE=${changed}`, `-DSOURCE=${join(here, '..')}`,
                  `-DSITE=${folder}`, '-P', join(here, '..', 'site.cmake')]);
     const now = cacheOf(folder);
@@ -96,16 +100,22 @@ const cases = {
     await page.waitForRun();
     assert.equal(await page.evaluate(() => document.querySelector('h1').textContent), 'legnagyobb, új');
     await sampleSession(page);
-  },
-};
+  } },
+];
+
+// The page as the site serves it in the engine: under WebKit with the
+// driver's error collector first, as WebKit's WebDriver reports no error.
+const pageFor = (engine, html) => engine === 'webkit' ? withErrorCollector(html) : html;
 
 const [engine, name] = process.argv.slice(2);
 if (engine === '--list') {
-  for (const each of Object.keys(cases))
-    console.log(`chromium ${each}`);
+  for (const row of cases)
+    for (const each of enginesOf(row))
+      console.log(`${each} ${row.name}`);
   process.exit(0);
 }
-if (engine !== 'chromium' || !cases[name]) {
+const row = cases.find((c) => c.name === name);
+if (!row || !enginesOf(row).includes(engine)) {
   console.error(`site_test: no case ${name} in ${engine}; --list names them`);
   process.exit(2);
 }
@@ -116,11 +126,12 @@ if (!process.env.LEGNAGYOBB_SITE || !process.env.LEGNAGYOBB_PAGE) {
 const scratch = mkdtempSync(join(tmpdir(), 'legnagyobb-site-'));
 const folder = join(scratch, 'site');
 cpSync(process.env.LEGNAGYOBB_SITE, folder, { recursive: true });
+writeFileSync(join(folder, 'index.html'), pageFor(engine, readFileSync(join(folder, 'index.html'), 'utf8')));
 const { server, url } = await serve(folder);
 let page;
 try {
   page = await openPage(url, { engine, profile: join(scratch, 'profile') });
-  await cases[name]({ page, folder, server });
+  await row.run({ page, folder, server, engine });
   assert.deepEqual(await page.errors(), [], 'errors in the page');
   assert.deepEqual(page.requests.filter((address) => !address.startsWith(url)), [], 'requests beyond the site');
   console.log(`${engine} ${name}: passed`);
