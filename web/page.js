@@ -17,6 +17,10 @@
   // characters, and each drawing lays out all that is shown.
   var SHOWN_START = 20000;
   var SHOWN_END = 20000;
+  // While the program writes, the screen shows less of the end, as each
+  // drawing lays out a gap (show) between every two values shown: 20000
+  // bytes of a list take some 50 ms to lay out, 4000 about a fifth of that.
+  var SHOWN_END_WHILE_RUNNING = 4000;
   // The program runs this long at most before the page gets its turn to
   // draw, to take a key or a click, and to hear a stop.
   var SLICE_MS = 25;
@@ -71,12 +75,12 @@
   // middle of a long run costs no decoding at all.
   function RunView() {
     this.element = document.createElement('span');
-    this.startNode = document.createTextNode('');
+    this.startPart = document.createElement('span');
     this.cut = document.createElement('span');
     this.cut.className = 'cut';
     this.cut.hidden = true;
-    this.endNode = document.createTextNode('');
-    this.element.append(this.startNode, this.cut, this.endNode);
+    this.endPart = document.createElement('span');
+    this.element.append(this.startPart, this.cut, this.endPart);
     this.start = [];
     this.startBytes = 0;
     this.end = [];        // the chunks after the start, the last SHOWN_END bytes at least
@@ -85,11 +89,49 @@
     this.drawn = true;
     this.startDrawn = false;
   }
-  // A cut that falls inside a letter of several bytes moves to its start.
-  function letterStart(bytes, at) {
+  // A cut falls between two values of a list: just after a comma, a "("
+  // or a line end, looked for back from where the room ends, so that no
+  // number shows split at the cut. Where none is near, as in a long typed
+  // line, it falls before a letter of several bytes.
+  var NEAR_CUT = 16;
+  function isValueEnd(byte) { return byte === 0x2c || byte === 0x28 || byte === 10; }
+  function cutBefore(bytes, at) {
+    for (var back = at; back > 0 && back > at - NEAR_CUT; back--)
+      if (isValueEnd(bytes[back - 1]))
+        return back;
     while (at > 0 && at < bytes.length && (bytes[at] & 0xc0) === 0x80)
       at--;
     return at;
+  }
+  // The same, looked for forward: where the text shown of a run's end
+  // begins.
+  function cutAfter(bytes, at) {
+    for (var ahead = at; ahead < bytes.length && ahead < at + NEAR_CUT; ahead++)
+      if (ahead === 0 || isValueEnd(bytes[ahead - 1]))
+        return ahead;
+    while (at > 0 && at < bytes.length && (bytes[at] & 0xc0) === 0x80)
+      at--;
+    return at;
+  }
+
+  // Puts text into a part of the screen with a gap after each "(" and ","
+  // and between "a legnagyobb elem" and its number. A gap is a <wbr>: to
+  // the layout the one place where a list's line may break, so that no
+  // number is split; to a screen reader the end of a piece of text, which
+  // it says apart, so that "1,1" is heard as two values, not as a decimal,
+  // and "elem-17" with its minus sign. A <wbr> holds no text, so the
+  // selection, Másolás and Mentés give the program's bytes alone.
+  var GAP_AT = /[(,]|^a legnagyobb elem(?=-?[0-9])/gm;
+  function show(part, text) {
+    var pieces = document.createDocumentFragment();
+    var from = 0;
+    for (var found = GAP_AT.exec(text); found; found = GAP_AT.exec(text)) {
+      var at = found.index + found[0].length;
+      pieces.append(text.slice(from, at), document.createElement('wbr'));
+      from = at;
+    }
+    pieces.append(text.slice(from));
+    part.replaceChildren(pieces);
   }
   function joined(chunks, total) {
     var bytes = new Uint8Array(total);
@@ -106,7 +148,7 @@
         this.drawn = false;
         return;
       }
-      var at = letterStart(bytes, room);
+      var at = cutBefore(bytes, room);
       this.start.push(bytes.subarray(0, at));
       this.startBytes += at;
       bytes = bytes.subarray(at);
@@ -120,13 +162,14 @@
     }
     this.drawn = false;
   };
-  // The text that the screen shows of the run's end, or of its start while
-  // it has no end apart.
-  RunView.prototype.endText = function () {
+  // The text that the screen shows of the run's end, its last `shown`
+  // bytes (SHOWN_END unless told), or of its start while it has no end
+  // apart.
+  RunView.prototype.endText = function (shown) {
     if (this.cut.hidden)
       return decoder.decode(joined(this.start, this.startBytes));
     var bytes = joined(this.end, this.endBytes);
-    var from = letterStart(bytes, Math.max(0, bytes.length - SHOWN_END));
+    var from = cutAfter(bytes, Math.max(0, bytes.length - (shown || SHOWN_END)));
     this.hidden = this.dropped + from;
     return decoder.decode(bytes.subarray(from));
   };
@@ -135,19 +178,22 @@
     var text = this.endText();
     return text.slice(text.lastIndexOf('\n') + 1);
   };
-  RunView.prototype.draw = function () {
-    if (this.drawn)
+  // Draws what has come since the last drawing, and the whole end once
+  // the run has `ended`.
+  RunView.prototype.draw = function (ended) {
+    if (this.drawn && (this.drawnEnded || !ended))
       return;
     this.drawn = true;
+    this.drawnEnded = ended;
     if (this.cut.hidden) {
-      this.startNode.data = this.endText();
+      show(this.startPart, this.endText());
       return;
     }
     if (!this.startDrawn) {   // the start is complete: its text is set once
       this.startDrawn = true;
-      this.startNode.data = decoder.decode(joined(this.start, this.startBytes));
+      show(this.startPart, decoder.decode(joined(this.start, this.startBytes)));
     }
-    this.endNode.data = this.endText();
+    show(this.endPart, this.endText(ended ? SHOWN_END : SHOWN_END_WHILE_RUNNING));
     this.cut.textContent = 'Itt ' + this.hidden.toLocaleString('hu-HU') + ' karakter nem látszik. ' +
       'A teljes kimenetet a Másolás és a Mentés gomb adja.';
     this.cut.hidden = this.hidden === 0;
@@ -162,7 +208,7 @@
     drawnAt = performance.now();
     var atEnd = screen.scrollTop + screen.clientHeight >= screen.scrollHeight - 4;
     if (current)
-      current.view.draw();
+      current.view.draw(!current.running);
     if (atEnd)
       screen.scrollTop = screen.scrollHeight;
   }
@@ -187,24 +233,46 @@
     turns.port2.postMessage(0);
   }
 
-  // A screen reader says each prompt, the result line and every message.
+  // A screen reader says each prompt, the end of each run and what a
+  // button did, through this one live region: the status line is not one,
+  // so that nothing is said twice.
   function say(text) {
     said.textContent = '';
     said.textContent = text;
+  }
+
+  // What a screen reader is told of a line of the screen. Speech drops a
+  // "-" that follows a letter, so the result's sign is said as a word; a
+  // prompt alone would be heard as its letter, so it says what to do.
+  function spoken(line) {
+    var result = /^a legnagyobb elem(-?)([0-9]+)$/.exec(line);
+    if (result)
+      return 'a legnagyobb elem, ' + (result[1] ? 'mínusz ' : '') + result[2];
+    var prompt = /^([nm])= \?$/.exec(line);
+    if (prompt)
+      return line + ' Írja be az ' + prompt[1] + ' értékét.';
+    return line;
   }
 
   function setButton(button, usable) {
     button.setAttribute('aria-disabled', usable ? 'false' : 'true');
   }
 
+  // The status line says in words how the run stands; the exit status
+  // stands at its end, for a teacher, and in data-exit-status.
   function tell(state, text, exitStatus) {
     status.textContent = text;
     status.dataset.state = state;
     screen.classList.toggle('ended', state !== 'running');
-    if (exitStatus === undefined)
+    if (exitStatus === undefined) {
       delete status.dataset.exitStatus;
-    else
+    } else {
       status.dataset.exitStatus = String(exitStatus);
+      var code = document.createElement('span');
+      code.className = 'code';
+      code.textContent = ' (Kilépési kód: ' + exitStatus + '.)';
+      status.append(code);
+    }
     setButton(buttons.stop, state === 'running');
     setButton(buttons.again, state !== 'running');
   }
@@ -326,10 +394,11 @@
     timings.mainReturned = performance.now();
     run.running = false;
     draw();
-    var ended = code === 0 ? 'A program hibátlanul véget ért' : 'A program hibával ért véget, az üzenete fent olvasható';
-    tell('ended', ended + ' (kilépési állapot: ' + code + '). Új futás: Enter vagy az Új futás gomb.', code);
-    var last = run.messages || run.view.lastLine();
-    say(last + '. ' + ended + '.');
+    var ended = code === 0 ? 'A futás hibátlanul véget ért.' :
+      code === null ? 'A futás váratlanul megszakadt.' : 'A futás üzenettel állt le.';
+    tell('ended', ended + ' Új futás: Enter vagy az Új futás gomb.', code === null ? 'ismeretlen' : code);
+    // Once, in this order: the result line or the message, then the end.
+    say(spoken(run.messages || run.view.lastLine()) + '. ' + ended);
     // The frame's own callbacks come before its layout and paint; a task
     // queued from there runs after them.
     requestAnimationFrame(function () { setTimeout(function () { timings.endShown = performance.now(); }); });
@@ -355,7 +424,7 @@
     if (!session.endsLine)
       echo('\n');
     if (current)
-      current.view.draw();
+      current.view.draw(true);
     var run = {
       view: new RunView(),
       running: true,
@@ -383,7 +452,7 @@
           read(bytes);
         };
         draw();
-        say(run.view.lastLine().trim());
+        say(spoken(run.view.lastLine().trim()));
         answerRead(run);
       },
       unreadInput: function (rest) { if (rest.length > 0) run.pending.unshift(rest); },
@@ -416,7 +485,7 @@
       if (error && error.name === 'ExitStatus')
         return finish(run, error.status);
       echo('\n' + error + '\n');
-      finish(run, 'ismeretlen (a program hibával megszakadt)');
+      finish(run, null);
     });
   }
 

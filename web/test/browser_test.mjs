@@ -144,14 +144,14 @@ const cases = [
   { name: 'SampleSession', async run(page) {
     const seconds = await run(page, 4, 3);
     await assertShowsSession(page, 4, 3, seconds);
-    assert.match(await page.status(), /^A program hibátlanul véget ért \(kilépési állapot: 0\)\./);
+    assert.match(await page.status(), /^A futás hibátlanul véget ért\. .* \(Kilépési kód: 0\.\)$/);
   } },
   { name: 'RejectedM', async run(page) {
     await page.type('4', 'Enter', 'abc', 'Enter');
     assert.equal(await page.exitStatus(), 1);
     const message = mNotANumber;
     assert.deepEqual(await page.lines(), ['n= ? 4', 'm= ? abc', message]);
-    assert.match(await page.status(), /^A program hibával ért véget.*\(kilépési állapot: 1\)\./);
+    assert.match(await page.status(), /^A futás üzenettel állt le\. .* \(Kilépési kód: 1\.\)$/);
     assert.ok((await page.said()).startsWith(message), 'the message is not said');
   } },
   // Both sizes on n's line with a comma between: the message quotes m's
@@ -269,7 +269,7 @@ const cases = [
     const shown = await page.lines();
     assert.deepEqual(shown.slice(0, 2), ['n= ? 10000000', 'm= ? 10000000']);
     assert.match(shown[2], /^X= \((-?\d+,)+/);
-    assert.match(await page.status(), /^A program hibátlanul véget ért/);
+    assert.match(await page.status(), /^A futás hibátlanul véget ért/);
     assertForASecond(shown.at(-1), seconds, (s) => resultLine(10000000, 10000000, s), 'the result line');
   } },
   { name: 'EnterAfterTheEndKeepsTheRun', async run(page) {
@@ -287,7 +287,7 @@ const cases = [
     assert.ok(await page.waitForText('m= ?'));
     const box = await page.evaluate(() => {
       const range = document.createRange();
-      const text = document.querySelector('#screen > span').firstChild;
+      const text = document.querySelector('#screen > span > span').firstChild;
       range.setStart(text, 0);
       range.setEnd(text, 'n= ? 7'.length);
       const rect = range.getBoundingClientRect();
@@ -317,9 +317,11 @@ const cases = [
     assertForASecond(lines.slice(-5).join('\n'), seconds, (s) => session(3, 2, s), 'the run after the stop');
   } },
   { name: 'AccessibleToScreenReadersAndTheKeyboard', async run(page) {
-    assert.equal(await page.said(), 'n= ?');
+    assert.equal(await page.said(), 'n= ? Írja be az n értékét.');
     const seconds = await run(page, 4, 3);
-    assertForASecond((await page.said()).split('. ')[0], seconds, (s) => session(4, 3, s).split('\n').at(-1),
+    // The result's sign as a word, which speech does not drop.
+    const inWords = (line) => line.replace(/^a legnagyobb elem(-?)/, (_, sign) => `a legnagyobb elem, ${sign ? 'mínusz ' : ''}`);
+    assertForASecond((await page.said()).split('. ')[0], seconds, (s) => inWords(session(4, 3, s).split('\n').at(-1)),
                      'what the page says at the end');
     assert.deepEqual(await axeViolations(page), []);
     // Tab from the line reaches every control, and then leaves them.
@@ -608,6 +610,58 @@ for (const device of Object.keys(devices)) {
       assert.deepEqual(await overflow(page), [], 'after a turn');
       const type = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize));
       assert.ok(type >= 16, `type of ${type}px on the screen`);
+    },
+  });
+}
+
+// Every place where a line of the screen wraps, as the browser drew it:
+// the character before the wrap, and the text before it with "|" at the
+// wrap. Each character's box is measured on its own; a wrap is where the
+// next character drawn stands lower than the last, with no line end
+// between them.
+function wrapsOfTheScreen() {
+  const wraps = [];
+  const walker = document.createTreeWalker(document.getElementById('screen'), NodeFilter.SHOW_TEXT);
+  const range = document.createRange();
+  let last = null;   // the last character drawn, and its box's bottom
+  let before = '';   // the text drawn before, for the report
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    for (let at = 0; at < node.data.length; at++) {
+      const character = node.data[at];
+      before = (before + character).slice(-30);
+      if (character === '\n') {
+        last = null;
+        continue;
+      }
+      range.setStart(node, at);
+      range.setEnd(node, at + 1);
+      const box = [...range.getClientRects()].find((rect) => rect.width > 0);
+      if (!box)
+        continue;
+      if (last && box.top >= last.bottom - 1)
+        wraps.push({ after: last.character, text: `${before.slice(0, -1)}|${character}` });
+      last = { character, bottom: box.bottom };
+    }
+  }
+  return wraps;
+}
+
+// A run of 60 and 20 on a narrow phone, a phone and a tablet: a list's line
+// wraps only after a comma or a "(", never inside a number. The screen, and
+// the whole run selected and copied with Ctrl+C, still give the bytes.
+for (const device of ['narrow', 'phone', 'tablet']) {
+  cases.push({
+    name: `ListsWrapBetweenValues_${device}`, device,
+    async run(page) {
+      const seconds = await run(page, 60, 20);
+      await assertShowsSession(page, 60, 20, seconds);
+      const wraps = await page.evaluate(wrapsOfTheScreen);
+      assert.ok(wraps.length >= 2, `the lists of 60 and 20 values wrap ${wraps.length} times only`);
+      for (const wrap of wraps)
+        assert.ok(wrap.after === ',' || wrap.after === '(', `a line wraps after ${JSON.stringify(wrap.text)}`);
+      await page.evaluate(() => window.getSelection().selectAllChildren(document.querySelector('#screen > span')));
+      await page.type('Control+C');
+      assertForASecond(await page.clipboard(), seconds, (s) => session(60, 20, s), 'the copied selection');
     },
   });
 }

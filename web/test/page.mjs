@@ -548,7 +548,7 @@ export async function openPage(pagePath, { engine = 'chromium', device = 'deskto
     // announcement says.
     async waitForRun() {
       await this.waitForState('running');
-      await this.waitFor(() => document.querySelector('[aria-live]:not(#status)').textContent === 'n= ?');
+      await this.waitFor(() => document.querySelector('[aria-live]:not(#status)').textContent.startsWith('n= ?'));
     },
     // Pastes `text` into the line as a person does, by Ctrl+V, once Ctrl+C
     // in a text area of the test's own has put it on the clipboard exactly,

@@ -1,0 +1,227 @@
+// Drives the page as a blind pupil meets it: Chromium with its accessibility
+// on, under a screen of its own (Xvfb), with the Orca screen reader
+// speaking through speech-dispatcher and espeak-ng's Hungarian voice, keys
+// pressed on the X server by xdotool. What Orca said comes from its debug
+// file, each "SPEECH OUTPUT"; what espeak-ng was given from
+// speech-dispatcher's log.
+//
+// Everything runs in a PID namespace of its own (see inOwnNamespace), with
+// its own session D-Bus, accessibility bus and home, so that runs side by
+// side never meet: Orca will not start beside another Orca of the user,
+// and every process that a run started ends with it.
+import { chromium } from 'playwright-core';
+import { spawn, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+// Starts this script again as PID 1 of a new PID namespace, with /proc of
+// its own, unless it is that already; returns false in the caller, which
+// then only waits for the child's status. A user that is not root gets a
+// user namespace too, in which it is root.
+export function inOwnNamespace() {
+  if (process.pid === 1)
+    return true;
+  const user = process.getuid() === 0 ? [] : ['--user', '--map-root-user'];
+  const child = spawnSync('unshare', [...user, '--pid', '--mount', '--fork', '--kill-child', '--mount-proc',
+                                      process.execPath, ...process.argv.slice(1)], { stdio: 'inherit' });
+  if (child.error)
+    throw new Error(`unshare: ${child.error.message}`);
+  process.exitCode = child.status ?? 1;
+  return false;
+}
+
+function onPath(name) {
+  for (const dir of (process.env.PATH || '').split(delimiter))
+    if (existsSync(join(dir, name)))
+      return join(dir, name);
+  throw new Error(`no ${name} on PATH`);
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Orca writes its debug file in blocks; it runs under this wrapper, which
+// opens that file line-buffered, so that each line is there to read as
+// soon as Orca has said it.
+const orcaWrapper = `
+import builtins, runpy, sys
+debug_file = sys.argv[sys.argv.index('--debug-file') + 1]
+plain_open = builtins.open
+def line_buffered(file, mode='r', buffering=-1, *rest, **named):
+    if file == debug_file and 'w' in mode:
+        buffering = 1
+    return plain_open(file, mode, buffering, *rest, **named)
+builtins.open = line_buffered
+sys.argv[0] = sys.argv.pop(1)
+runpy.run_path(sys.argv[0], run_name='__main__')
+`;
+
+// speech-dispatcher with espeak-ng alone, logging what it hands to it
+// (level 5); its symbols as speech-dispatcher's own configuration has them.
+const speechdConf = (logDir) => `LogLevel 5
+LogDir "${logDir}"
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "hu"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+`;
+
+// Each "SPEECH OUTPUT" of Orca's debug file, in order: the text between
+// quotes before the voice's settings. An entry starts with its time and
+// may span lines, as what Orca says may hold line ends.
+function speechOutputs(debugText) {
+  return debugText.split(/^\d\d:\d\d:\d\d\.\d+ - /m)
+    .map((entry) => /^SPEECH OUTPUT: '([^]*)' ?\{[^{}]*\}\s*$/.exec(entry))
+    .filter((found) => found)
+    .map((found) => found[1]);
+}
+
+// Each text that speech-dispatcher handed to espeak-ng, its SSML marks
+// left out.
+function givenToVoice(logText) {
+  const texts = [];
+  for (const found of logText.matchAll(/Incoming text: \|([^|]*)\|/g))
+    texts.push(found[1].replace(/<[^>]*>/g, '').replace(/&lt;/g, '<').replace(/&gt;/g, '>')
+      .replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&'));
+  return texts;
+}
+
+// How espeak-ng's Hungarian voice reads a text, in IPA with its stress
+// marks left out.
+export function voiceReads(text) {
+  const read = spawnSync('espeak-ng', ['-v', 'hu', '-q', '--ipa', text], { encoding: 'utf8' });
+  if (read.status !== 0)
+    throw new Error(`espeak-ng: ${read.stderr || read.error}`);
+  return read.stdout.replace(/[ˈˌ]/g, '').replace(/\s+/g, ' ').trim();
+}
+
+// Opens the page in Chromium with Orca running. `clock` fixes the page's
+// calendar clock at that many seconds since 1970, so that the lists are
+// known; Orca starts first, as on a pupil's desktop.
+export async function openWithOrca(pagePath, { clock, width = 1024, height = 768 } = {}) {
+  const home = mkdtempSync(join(tmpdir(), 'legnagyobb-orca-'));
+  const runtime = join(home, 'run');
+  const logDir = join(home, 'speechd');
+  mkdirSync(runtime, { mode: 0o700 });
+  mkdirSync(logDir);
+  mkdirSync(join(home, '.config', 'speech-dispatcher'), { recursive: true });
+  writeFileSync(join(home, '.config', 'speech-dispatcher', 'speechd.conf'), speechdConf(logDir));
+  // Sound goes nowhere: ALSA's null device.
+  writeFileSync(join(home, '.asoundrc'), 'pcm.!default { type null }\n');
+  writeFileSync(join(home, 'orca-wrapper.py'), orcaWrapper);
+  const debugFile = join(home, 'orca.log');
+  Object.assign(process.env, {
+    HOME: home, XDG_RUNTIME_DIR: runtime, XDG_CONFIG_HOME: join(home, '.config'),
+    XDG_DATA_HOME: join(home, '.local', 'share'), LANG: 'hu_HU.UTF-8', LC_ALL: 'hu_HU.UTF-8',
+  });
+  delete process.env.LANGUAGE;
+  const started = [];
+  const startProcess = (command, args, output) => {
+    const child = spawn(command, args, { stdio: ['ignore', output ?? 'ignore', 'ignore'] });
+    child.on('error', () => {});
+    started.push(child);
+    return child;
+  };
+
+  const xvfb = startProcess('Xvfb', ['-displayfd', '1', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'], 'pipe');
+  const display = await firstLine(xvfb.stdout, 'Xvfb gave no display');
+  process.env.DISPLAY = `:${display}`;
+  const bus = startProcess('dbus-daemon', ['--session', '--nofork', '--print-address=1'], 'pipe');
+  process.env.DBUS_SESSION_BUS_ADDRESS = await firstLine(bus.stdout, 'dbus-daemon gave no address');
+
+  // Orca's own interpreter, as its first line names it.
+  const orca = onPath('orca');
+  const python = readFileSync(orca, 'utf8').split('\n')[0].replace(/^#!\s*/, '').split(' ')[0];
+  startProcess(python, [join(home, 'orca-wrapper.py'), orca, '--debug-file', debugFile]);
+  if (!await waitFor(() => speechOutputs(readText(debugFile)).length > 0, 20000))
+    throw new Error('Orca said nothing at its start');
+
+  const browser = await chromium.launch({
+    executablePath: process.env.LEGNAGYOBB_CHROMIUM || onPath('chromium'),
+    headless: false,
+    args: ['--force-renderer-accessibility', '--disable-gpu', '--disable-background-networking',
+           '--disable-component-update', '--no-first-run', '--disable-sync', `--window-size=${width},${height}`],
+  });
+  const context = await browser.newContext({ viewport: null });
+  const page = await context.newPage();
+  if (clock !== undefined)
+    await page.clock.setFixedTime(clock * 1000);
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.waitForFunction(() => document.getElementById('status').dataset.state === 'running');
+  // Keys go to the window that has the X server's focus.
+  const focused = spawnSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'chromium',
+                                         'windowfocus', '--sync', '%@'], { encoding: 'utf8', timeout: 10000 });
+  if (focused.status !== 0)
+    throw new Error(`xdotool found no Chromium window: ${focused.stderr}`);
+
+  const speechdLog = join(logDir, 'speech-dispatcher.log');
+  let heardBefore = 0;
+  return {
+    page,
+    // Presses keys as X key names ('Return', 'shift+Tab', 'Up'), or types
+    // text, one key after another as a person does.
+    async press(...keys) {
+      run('xdotool', ['key', '--delay', '80', ...keys]);
+    },
+    async type(text) {
+      run('xdotool', ['type', '--delay', '80', text]);
+    },
+    // What Orca said, from the start.
+    said() { return speechOutputs(readText(debugFile)); },
+    // What Orca said since the last call of heardSince, once `until` is
+    // among it or the time has run out (then as it is), and `settle` ms
+    // more, in which a second announcement of the same would come.
+    async heardSince(until, { timeout = 15000, settle = 500 } = {}) {
+      const from = heardBefore;
+      const newer = () => this.said().slice(from);
+      await waitFor(() => newer().some((text) => until.test(text)), timeout);
+      await sleep(settle);
+      const heard = newer();
+      heardBefore += heard.length;
+      return heard;
+    },
+    // The texts that speech-dispatcher handed to espeak-ng, from the start.
+    givenToVoice() { return givenToVoice(readText(speechdLog)); },
+    async close() {
+      await browser.close().catch(() => {});
+      for (const child of started.reverse())
+        child.kill('SIGTERM');
+      rmSync(home, { recursive: true, force: true });
+    },
+  };
+}
+
+function run(command, args) {
+  const done = spawnSync(command, args, { encoding: 'utf8', timeout: 20000 });
+  if (done.status !== 0)
+    throw new Error(`${command} ${args.join(' ')}: ${done.stderr || done.error}`);
+}
+
+function readText(file) { return existsSync(file) ? readFileSync(file, 'utf8') : ''; }
+
+async function waitFor(check, timeout) {
+  for (const until = Date.now() + timeout; Date.now() < until; await sleep(50))
+    if (check())
+      return true;
+  return false;
+}
+
+function firstLine(stream, failure) {
+  return new Promise((resolve, reject) => {
+    let text = '';
+    stream.on('data', (data) => {
+      text += data;
+      if (text.includes('\n'))
+        resolve(text.split('\n')[0].trim());
+    });
+    stream.on('end', () => reject(new Error(failure)));
+  });
+}

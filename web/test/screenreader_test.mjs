@@ -1,0 +1,131 @@
+// What a pupil hears of the page through the Orca screen reader, one case
+// a run, in Chromium, whose accessibility Orca reads on Linux:
+//   node screenreader_test.mjs chromium CASE   (LEGNAGYOBB_PAGE names the page)
+//   node screenreader_test.mjs --list          each engine and case
+// Each case presses keys as a person does and checks what Orca said, and
+// how espeak-ng's Hungarian voice reads what it was given.
+import { inOwnNamespace, openWithOrca, voiceReads } from './screenreader.mjs';
+import assert from 'node:assert/strict';
+
+// The page's clock in every case: 2026-09-01 08:00:05 UTC, a second at
+// which musl's draws for n = 4 and m = 3 give X= (-38,-8,-58,-71,),
+// Y= (0,2,0,) and the result -38.
+const SECOND = 1788249605;
+const LISTS = ['X= (-38,-8,-58,-71,)', 'Y= (0,2,0,)'];
+const RESULT = 'a legnagyobb elem-38';
+
+// How the voice reads the words of a decimal number ("egy egész egy
+// tized"), and the result.
+const decimalWords = ['egész', 'tized', 'század'].map(voiceReads);
+const minus38 = voiceReads('mínusz 38');
+
+// Announcements of a run's end, in the page's words for how it ended.
+const isEnd = (text) => /véget ért|állt le|megszakadt/.test(text);
+
+// Once Orca has said `prompt`, types the answer and Enter; returns what
+// Orca said up to the prompt.
+async function answer(orca, prompt, text) {
+  const heard = await orca.heardSince(prompt);
+  await orca.type(text);
+  await orca.press('Return');
+  return heard;
+}
+
+async function screenLines(orca) {
+  return (await orca.page.evaluate(() => document.getElementById('screen').innerText)).trimEnd().split('\n');
+}
+
+const cases = {
+  // Both prompts, and a negative result with its minus sign, as a word that
+  // the voice says; the end once, after the result, in a pupil's words.
+  async PromptsAndANegativeResult(orca) {
+    const prompts = { n: await answer(orca, /^n= \?/, '4'), m: await answer(orca, /^m= \?/, '3') };
+    for (const [letter, heard] of Object.entries(prompts))
+      assert.ok(heard.some((text) => text.startsWith(`${letter}= ? Írja be az ${letter} értékét`)),
+                `the prompt for ${letter} is not heard: ${JSON.stringify(heard)}`);
+    const heard = await orca.heardSince(/véget ért/, { settle: 1500 });
+    assert.deepEqual((await screenLines(orca)).slice(-3), [...LISTS, RESULT], 'the page shows another run');
+    const ends = heard.filter(isEnd);
+    assert.equal(ends.length, 1, `the end is not heard once: ${JSON.stringify(heard)}`);
+    assert.match(ends[0], /^a legnagyobb elem, mínusz 38\. A futás hibátlanul véget ért\.$/);
+    const given = orca.givenToVoice().filter((text) => text.includes('38'));
+    assert.ok(given.some((text) => voiceReads(text).includes(minus38)),
+              `the voice reads no minus sign before 38 in ${JSON.stringify(given)}`);
+  },
+  // An answer that is not a size: the program's message, then the end.
+  async RejectedAnswerIsHeard(orca) {
+    await answer(orca, /^n= \?/, '4');
+    await answer(orca, /^m= \?/, 'abc');
+    const heard = await orca.heardSince(/állt le/, { settle: 1500 });
+    const message = (await screenLines(orca)).at(-1);
+    assert.match(message, /^legnagyobb: az m /);
+    assert.deepEqual(heard.filter(isEnd), [`${message}. A futás üzenettel állt le.`]);
+    assert.ok(!heard.some((text) => /kilépési/.test(text)), `the exit status is said: ${JSON.stringify(heard)}`);
+  },
+  // The lists read line by line with the arrow keys, in the screen reader's
+  // browse mode: every value heard as a whole number of its own.
+  async ListLinesAreHeardValueByValue(orca) {
+    assert.ok(decimalWords.some((word) => voiceReads('1,1').includes(word)), 'the voice reads "1,1" as no decimal');
+    await answer(orca, /^n= \?/, '4');
+    await answer(orca, /^m= \?/, '3');
+    await orca.heardSince(/véget ért/);
+    const givenBefore = orca.givenToVoice().length;
+    await orca.press('shift+Tab');
+    const lines = [];
+    for (let k = 0; k < 8 && !['X= (', 'Y= ('].every((list) => lines.some((text) => text.startsWith(list))); k++) {
+      await orca.press('Up');
+      lines.push(...await orca.heardSince(/./, { timeout: 3000 }));
+    }
+    for (const list of ['X= (', 'Y= ('])
+      assert.ok(lines.some((text) => text.startsWith(list)), `no line ${list}) heard: ${JSON.stringify(lines)}`);
+    const given = orca.givenToVoice().slice(givenBefore);
+    for (const text of given) {
+      const read = voiceReads(text);
+      for (const word of decimalWords)
+        assert.ok(!read.includes(word), `the voice reads ${JSON.stringify(text)} as a decimal: ${read}`);
+    }
+    for (const value of LISTS[0].match(/-\d+/g))
+      assert.ok(given.some((text) => new RegExp(`m[ií]nusz\\s+${value.slice(1)}\\b`).test(text)),
+                `the voice is given no minus sign before ${value.slice(1)}: ${JSON.stringify(given)}`);
+  },
+  // Tab from the line reaches each control, heard by its Hungarian label.
+  async ControlsAreHeardByTheirLabels(orca) {
+    await orca.heardSince(/^n= \?/);
+    const heard = [];
+    for (let k = 0; k < 5; k++) {
+      await orca.press('Tab');
+      heard.push(...await orca.heardSince(/./, { timeout: 3000 }));
+    }
+    for (const label of ['Leállítás', 'Új futás', 'Másolás', 'Mentés', 'Betűk a billentyűzeten'])
+      assert.ok(heard.some((text) => text.startsWith(label) && /gomb/.test(text)),
+                `the button ${label} is not heard: ${JSON.stringify(heard)}`);
+  },
+};
+
+const [engine, name] = process.argv.slice(2);
+if (engine === '--list') {
+  for (const each of Object.keys(cases))
+    console.log(`chromium ${each}`);
+  process.exit(0);
+}
+if (engine !== 'chromium' || !cases[name]) {
+  console.error(`screenreader_test: no case ${name} in ${engine}; --list names them`);
+  process.exit(2);
+}
+if (!process.env.LEGNAGYOBB_PAGE) {
+  console.error('screenreader_test: LEGNAGYOBB_PAGE must name the page, legnagyobb.html');
+  process.exit(2);
+}
+if (inOwnNamespace()) {
+  const orca = await openWithOrca(process.env.LEGNAGYOBB_PAGE, { clock: SECOND });
+  try {
+    await cases[name](orca);
+    console.log(`${name}: passed`);
+  } catch (error) {
+    console.error(`${name}: failed\n${error.stack}\nOrca said: ${JSON.stringify(orca.said())}`);
+    process.exitCode = 1;
+  } finally {
+    await orca.close();
+  }
+  process.exit();
+}
