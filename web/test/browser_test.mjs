@@ -648,7 +648,8 @@ function wrapsOfTheScreen() {
 
 // A run of 60 and 20 on a narrow phone, a phone and a tablet: a list's line
 // wraps only after a comma or a "(", never inside a number. The screen, and
-// the whole run selected and copied with Ctrl+C, still give the bytes.
+// the whole run selected by the mouse and copied with Ctrl+C, still give the
+// bytes.
 for (const device of ['narrow', 'phone', 'tablet']) {
   cases.push({
     name: `ListsWrapBetweenValues_${device}`, device,
@@ -659,7 +660,27 @@ for (const device of ['narrow', 'phone', 'tablet']) {
       assert.ok(wraps.length >= 2, `the lists of 60 and 20 values wrap ${wraps.length} times only`);
       for (const wrap of wraps)
         assert.ok(wrap.after === ',' || wrap.after === '(', `a line wraps after ${JSON.stringify(wrap.text)}`);
-      await page.evaluate(() => window.getSelection().selectAllChildren(document.querySelector('#screen > span')));
+      // The whole run selected by a drag from its first character to past
+      // its last, the result's last digit.
+      const ends = await page.evaluate(() => {
+        const run = document.querySelector('#screen > span');
+        const walker = document.createTreeWalker(run, NodeFilter.SHOW_TEXT);
+        const texts = [];
+        for (let node = walker.nextNode(); node; node = walker.nextNode())
+          if (node.data !== '')
+            texts.push(node);
+        const box = (node, at) => {
+          const range = document.createRange();
+          range.setStart(node, at);
+          range.setEnd(node, at + 1);
+          return range.getBoundingClientRect();
+        };
+        const first = box(texts[0], 0);
+        const last = box(texts.at(-1), texts.at(-1).data.length - 1);
+        return { from: { x: first.left + 1, y: (first.top + first.bottom) / 2 },
+                 to: { x: last.right + 2, y: (last.top + last.bottom) / 2 } };
+      });
+      await page.drag(ends.from, ends.to);
       await page.type('Control+C');
       assertForASecond(await page.clipboard(), seconds, (s) => session(60, 20, s), 'the copied selection');
     },
