@@ -23,6 +23,19 @@ function grouped(count) {
 // the first and the last half of them, with a note at the cut.
 const SHOWN = 40000;
 const cutNote = (hidden) => `Itt ${grouped(hidden)} karakter nem látszik. A teljes kimenetet a Másolás és a Mentés gomb adja.`;
+// A long run as the screen shows it: its first and last SHOWN / 2
+// characters, each cut moved to just after a ",", a "(" or a line end, back
+// at the start and forward at the end, so that no number is split; the note
+// between them.
+function cutScreen(whole) {
+  const valueEnd = (at) => /[,(\n]/.test(whole[at - 1]);
+  let start = SHOWN / 2, end = whole.length - SHOWN / 2;
+  while (!valueEnd(start))
+    start--;
+  while (!valueEnd(end))
+    end++;
+  return { start, end, text: `${whole.slice(0, start)}\n${cutNote(end - start)}\n${whole.slice(end)}` };
+}
 
 async function assertShowsSession(page, n, m, seconds, before = '') {
   const shown = (await page.lines()).join('\n');
@@ -379,7 +392,8 @@ const cases = [
     const seconds = await run(page, 1000000, 1000000);
     const saved = (await page.saved()).bytes;
     assertForASecond(saved.toString('latin1'), seconds, (s) => session(1000000, 1000000, s), 'the saved file');
-    assert.ok((await page.lines()).includes(cutNote(saved.length - SHOWN)), 'the note does not count what is left out');
+    const { start, end } = cutScreen(saved.toString('latin1'));
+    assert.ok((await page.lines()).includes(cutNote(end - start)), 'the note does not count what is left out');
     await page.click('Másolás');
     await page.waitFor(() => document.querySelector('[aria-live]:not(#status)').textContent.includes('vágólapra'));
     assert.equal(await page.said(), `A vágólapra került ${grouped(saved.length)} bájt.`);
@@ -390,10 +404,8 @@ const cases = [
   // last characters on each side of the note, which counts those between.
   { name: 'CutJustPastWhatTheScreenShows', async run(page) {
     const seconds = await run(page, 1, 19977);
-    assertForASecond((await page.lines()).join('\n'), seconds, (s) => {
-      const whole = session(1, 19977, s);
-      return `${whole.slice(0, SHOWN / 2)}\n${cutNote(whole.length - SHOWN)}\n${whole.slice(-SHOWN / 2)}`;
-    }, 'the screen at the cut');
+    assertForASecond((await page.lines()).join('\n'), seconds, (s) => cutScreen(session(1, 19977, s)).text,
+                     'the screen at the cut');
   } },
   // What a screen reader is told: the letters button is a toggle, pressed
   // or not, that hands the focus back to the line; Leállítás says that the
