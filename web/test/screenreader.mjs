@@ -11,7 +11,7 @@
 // and every process that a run started ends with it.
 import { chromium } from 'playwright-core';
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -124,43 +124,59 @@ export async function openWithOrca(pagePath, { clock, width = 1024, height = 768
   });
   delete process.env.LANGUAGE;
   const started = [];
-  const startProcess = (command, args, output) => {
-    const child = spawn(command, args, { stdio: ['ignore', output ?? 'ignore', 'ignore'] });
+  const startProcess = (command, args, output, errors = 'ignore') => {
+    const child = spawn(command, args, { stdio: ['ignore', output ?? 'ignore', errors] });
     child.on('error', () => {});
     started.push(child);
     return child;
   };
 
-  const xvfb = startProcess('Xvfb', ['-displayfd', '1', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'], 'pipe');
-  const display = await firstLine(xvfb.stdout, 'Xvfb gave no display');
-  process.env.DISPLAY = `:${display}`;
-  const bus = startProcess('dbus-daemon', ['--session', '--nofork', '--print-address=1'], 'pipe');
-  process.env.DBUS_SESSION_BUS_ADDRESS = await firstLine(bus.stdout, 'dbus-daemon gave no address');
+  // Everything that it started ends, and its folder goes, when it closes
+  // or fails to open.
+  let browser = null;
+  let page = null;
+  const stop = async () => {
+    await browser?.close().catch(() => {});
+    for (const child of started.reverse())
+      child.kill('SIGTERM');
+    rmSync(home, { recursive: true, force: true });
+  };
+  try {
+    const xvfb = startProcess('Xvfb', ['-displayfd', '1', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'], 'pipe');
+    const display = await firstLine(xvfb.stdout, 'Xvfb gave no display');
+    process.env.DISPLAY = `:${display}`;
+    const bus = startProcess('dbus-daemon', ['--session', '--nofork', '--print-address=1'], 'pipe');
+    process.env.DBUS_SESSION_BUS_ADDRESS = await firstLine(bus.stdout, 'dbus-daemon gave no address');
 
-  // Orca's own interpreter, as its first line names it.
-  const orca = onPath('orca');
-  const python = readFileSync(orca, 'utf8').split('\n')[0].replace(/^#!\s*/, '').split(' ')[0];
-  startProcess(python, [join(home, 'orca-wrapper.py'), orca, '--debug-file', debugFile]);
-  if (!await waitFor(() => speechOutputs(readText(debugFile)).length > 0, 20000))
-    throw new Error('Orca said nothing at its start');
+    // Orca's own interpreter, as its first line names it.
+    const orca = onPath('orca');
+    const python = readFileSync(orca, 'utf8').split('\n')[0].replace(/^#!\s*/, '').split(' ')[0];
+    const orcaErrors = join(home, 'orca.err');
+    startProcess(python, [join(home, 'orca-wrapper.py'), orca, '--debug-file', debugFile], 'ignore', openSync(orcaErrors, 'w'));
+    if (!await waitFor(() => speechOutputs(readText(debugFile)).length > 0, 20000))
+      throw new Error(`Orca said nothing at its start: ${readText(orcaErrors)}`);
 
-  const browser = await chromium.launch({
-    executablePath: process.env.LEGNAGYOBB_CHROMIUM || onPath('chromium'),
-    headless: false,
-    args: ['--force-renderer-accessibility', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--no-first-run', '--disable-sync', `--window-size=${width},${height}`],
-  });
-  const context = await browser.newContext({ viewport: null });
-  const page = await context.newPage();
-  if (clock !== undefined)
-    await page.clock.setFixedTime(clock * 1000);
-  await page.goto(pathToFileURL(pagePath).href);
-  await page.waitForFunction(() => document.getElementById('status').dataset.state === 'running');
-  // Keys go to the window that has the X server's focus.
-  const focused = spawnSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'chromium',
-                                         'windowfocus', '--sync', '%@'], { encoding: 'utf8', timeout: 10000 });
-  if (focused.status !== 0)
-    throw new Error(`xdotool found no Chromium window: ${focused.stderr}`);
+    browser = await chromium.launch({
+      executablePath: process.env.LEGNAGYOBB_CHROMIUM || onPath('chromium'),
+      headless: false,
+      args: ['--force-renderer-accessibility', '--disable-gpu', '--disable-background-networking',
+             '--disable-component-update', '--no-first-run', '--disable-sync', `--window-size=${width},${height}`],
+    });
+    const context = await browser.newContext({ viewport: null });
+    page = await context.newPage();
+    if (clock !== undefined)
+      await page.clock.setFixedTime(clock * 1000);
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForFunction(() => document.getElementById('status').dataset.state === 'running');
+    // Keys go to the window that has the X server's focus.
+    const focused = spawnSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'chromium',
+                                           'windowfocus', '--sync', '%@'], { encoding: 'utf8', timeout: 10000 });
+    if (focused.status !== 0)
+      throw new Error(`xdotool found no Chromium window: ${focused.stderr}`);
+  } catch (error) {
+    await stop();
+    throw error;
+  }
 
   const speechdLog = join(logDir, 'speech-dispatcher.log');
   let heardBefore = 0;
@@ -190,12 +206,7 @@ export async function openWithOrca(pagePath, { clock, width = 1024, height = 768
     },
     // The texts that speech-dispatcher handed to espeak-ng, from the start.
     givenToVoice() { return givenToVoice(readText(speechdLog)); },
-    async close() {
-      await browser.close().catch(() => {});
-      for (const child of started.reverse())
-        child.kill('SIGTERM');
-      rmSync(home, { recursive: true, force: true });
-    },
+    close: stop,
   };
 }
 
