@@ -124,7 +124,7 @@ static std::string grouped(int size)
 }
 
 // The lists' speed devices. Each gain is in instructions at n = m = 10^6
-// against the same program without the device, of 152.6 M in all:
+// against the same program without the device, of 150.7 M in all:
 //   echo 1000000 1000000 | valgrind --tool=callgrind build/legnagyobb >/dev/null
 // (the release build, g++ 12), or in wall time where the instructions do
 // not tell.
@@ -139,13 +139,17 @@ constexpr std::uint32_t remainder_by(std::uint32_t a, std::uint32_t n);
 // a / 10^4, exact for every 32-bit a.
 constexpr std::uint32_t by_ten_thousand(std::uint32_t a);
 
-// The texts come from two tables, made and proved entry by entry after main.
+// The texts come from three tables, made and proved entry by entry after
+// main.
 // value_text[r]: the value r - 100 and its comma in 8 bytes, its length last.
 constexpr int value_room = 8;
 extern const std::array<std::array<char, value_room>, 200> value_text;
-// digit_groups[5 * k] on: k from 0 to 9999 as four digits, then its length.
-constexpr std::size_t group_room = 5;
-extern const std::array<char, 10000 * group_room> digit_groups;
+// lead_text[8 * k] on: k from 0 to 9999, no leading zeros, its length last.
+constexpr std::size_t lead_room = 8;
+extern const std::array<char, 10000 * lead_room> lead_text;
+// group_text[4 * k] on: k from 0 to 9999 as four digits.
+constexpr std::size_t group_room = 4;
+extern const std::array<char, 10000 * group_room> group_text;
 
 // Bytes that a position and its comma may take: a position is below n, so
 // it has at most the ten digits of 2147483647.
@@ -307,33 +311,35 @@ int main()
         return write_out(block, static_cast<std::size_t>(filled - block));
     };
     // Writes a position and its comma at `at`, and returns their end: a
-    // leading group of one to four digits, then zero, one or two groups of
-    // exactly four, each one 4-byte copy. The leading group's copy starts at
-    // its first digit that is no leading zero; what it takes beyond the
-    // group, the groups and the comma that follow cover.
+    // leading group of one to four digits, one 8-byte copy, then zero, one
+    // or two groups of exactly four, one 4-byte copy each. What the leading
+    // group's copy takes beyond its digits, the groups and the comma that
+    // follow cover, or the next position. The branches are marked for a
+    // position of five to eight digits, so that its path runs straight
+    // through: 1.0 M fewer.
     auto write_position = [](char* at, std::uint32_t position) {
         std::uint32_t lead = position, middle = 0, low = 0;
         int groups = 0;
-        if (position >= 10'000) {
+        if (position >= 10'000) [[likely]] {
             lead = by_ten_thousand(position);
             low = position - lead * 10'000;
             groups = 1;
         }
-        if (lead >= 10'000) {
+        if (lead >= 10'000) [[unlikely]] {
             middle = lead;
             lead = by_ten_thousand(middle);
             middle -= lead * 10'000;
             groups = 2;
         }
-        const char* slot = &digit_groups[group_room * lead];
-        std::memcpy(at, slot + 4 - slot[4], 4);
-        at += slot[4];
+        const char* lead_slot = &lead_text[lead_room * lead];
+        std::memcpy(at, lead_slot, lead_room);
+        at += lead_slot[lead_room - 1];
         if (groups == 2) {
-            std::memcpy(at, &digit_groups[group_room * middle], 4);
+            std::memcpy(at, &group_text[group_room * middle], 4);
             at += 4;
         }
         if (groups >= 1) {
-            std::memcpy(at, &digit_groups[group_room * low], 4);
+            std::memcpy(at, &group_text[group_room * low], 4);
             at += 4;
         }
         *at = ',';
@@ -364,24 +370,36 @@ int main()
     if (!spill(std::copy_n(")\n", 2, put)))
         return write_failed();
 
-    // 5. y, written as the Y list, in the same way.
+    // 5. y, written as the Y list, in the same way, but each position one
+    // draw late. rand takes a lock, which waits until every store before it
+    // is done: the position just drawn would make the next draw wait for
+    // its quotients, table reads and stores, while the one drawn before is
+    // written as the draw's division goes on: 2.0 M more, yet 0.93 to 0.98
+    // of the wall time at n = m = 10^7 and 0.84 to 0.88 at 10^8 into
+    // /dev/null, 0.92 and 0.87 into a pipe, medians of 21 and 9 pairs under
+    // a load of 30 to 40: PIN=9 bench/pairs [--pipe] 21 10000000 A B.
     put = std::copy_n("Y= (", 4, block);
     const std::uint32_t size_of_x = static_cast<std::uint32_t>(n);
-    for (int j = 0; j < m;) {
+    auto draw_position = [size_of_x] {
+        // NOLINTNEXTLINE(cert-msc30-c,cert-msc50-cpp): the lists are defined by rand
+        return static_cast<int>(static_cast<std::uint32_t>(std::rand()) % size_of_x);
+    };
+    y[0] = draw_position();
+    for (int j = 1; j < m;) {
         if (block_end - put < std::ptrdiff_t{64} * position_room) {
             if (!spill(put))
                 return write_failed();
             put = block;
         }
-        int chunk_end = j + static_cast<int>(
-                                std::min<std::ptrdiff_t>(m - j, (block_end - put) / position_room));
+        // Room is kept for the last position drawn, written after the loop.
+        int chunk_end = j + static_cast<int>(std::min<std::ptrdiff_t>(
+                                m - j, (block_end - put) / position_room - 1));
         for (; j < chunk_end; j++) {
-            // NOLINTNEXTLINE(cert-msc30-c,cert-msc50-cpp): the lists are defined by rand
-            std::uint32_t position = static_cast<std::uint32_t>(std::rand()) % size_of_x;
-            y[j] = static_cast<int>(position);
-            put = write_position(put, position);
+            y[j] = draw_position();
+            put = write_position(put, static_cast<std::uint32_t>(y[j - 1]));
         }
     }
+    put = write_position(put, static_cast<std::uint32_t>(y[m - 1]));
     if (!spill(std::copy_n(")\n", 2, put)))
         return write_failed();
 
@@ -404,7 +422,7 @@ int main()
     return 0;
 }
 
-// The two tables of texts.
+// The three tables of texts.
 
 // value_text[r]: the value r - 100 ("-100," to "99,") left-aligned in 8
 // bytes, its length in the last. One 8-byte copy per value: 12.9 M fewer
@@ -424,20 +442,39 @@ constexpr std::array<std::array<char, value_room>, 200> value_text = [] {
     return text;
 }();
 
-// digit_groups[5 * k] on: k from 0 to 9999 as four digits, then the count
-// of its digits without leading zeros ("0000" and 1 to "9999" and 4). A
-// position is one to three groups, one 4-byte copy each, the first less its
-// leading zeros: 48.1 M fewer than std::to_chars.
-constexpr std::array<char, 10000 * group_room> digit_groups = [] {
-    std::array<char, 10000 * group_room> text{};
+// A position is one to three groups of four digits, the first less its
+// leading zeros: 51.1 M fewer than std::to_chars. The first comes from
+// lead_text, the others from group_text, whose slots of 8 and 4 bytes are
+// indexed by a scaled address, with no multiply by 5: 2.0 M fewer than one
+// table of 5-byte slots, a group's four digits and its length, which gave
+// the first's copy from its first digit that is no leading zero.
+
+// lead_text[8 * k] on: k (0 to 9999) with no leading zeros, left-aligned
+// in 8 bytes, its length in the last ("0" and 1 to "9999" and 4).
+constexpr std::array<char, 10000 * lead_room> lead_text = [] {
+    std::array<char, 10000 * lead_room> text{};
     char* at = text.data();  // quicker to evaluate than text[i]
     for (char a = '0'; a <= '9'; a++)
         for (char b = '0'; b <= '9'; b++)
             for (char c = '0'; c <= '9'; c++)
-                for (char d = '0'; d <= '9'; d++, at += group_room) {
-                    at[0] = a, at[1] = b, at[2] = c, at[3] = d;
-                    at[4] = static_cast<char>(a > '0' ? 4 : b > '0' ? 3 : c > '0' ? 2 : 1);
+                for (char d = '0'; d <= '9'; d++, at += lead_room) {
+                    const char digits[] = {a, b, c, d};
+                    int length = a > '0' ? 4 : b > '0' ? 3 : c > '0' ? 2 : 1;
+                    std::copy_n(digits + 4 - length, length, at);
+                    at[lead_room - 1] = static_cast<char>(length);
                 }
+    return text;
+}();
+
+// group_text[4 * k] on: k (0 to 9999) as four digits, "0000" to "9999".
+constexpr std::array<char, 10000 * group_room> group_text = [] {
+    std::array<char, 10000 * group_room> text{};
+    char* at = text.data();
+    for (char a = '0'; a <= '9'; a++)
+        for (char b = '0'; b <= '9'; b++)
+            for (char c = '0'; c <= '9'; c++)
+                for (char d = '0'; d <= '9'; d++, at += group_room)
+                    at[0] = a, at[1] = b, at[2] = c, at[3] = d;
     return text;
 }();
 
@@ -494,26 +531,37 @@ static_assert(std::string_view(value_text[100].data(), 2) == "0," && value_text[
 static_assert(std::string_view(value_text[199].data(), 3) == "99," && value_text[199][7] == 3);
 static_assert(value_text[0][7] < value_room);  // the longest text leaves the length its byte
 
-// Each group's slot read back gives k, and its count is k's number of
-// digits.
+// Each lead's slot read back: its digits, with no leading zero, give k, and
+// the last byte counts them; each group's four digits give k.
 constexpr bool every_group_reads_back()
 {
-    for (int k = 0; k < 10000; k++) {
-        const char* slot = digit_groups.data() + group_room * k;
-        int value = ((slot[0] * 10 + slot[1]) * 10 + slot[2]) * 10 + slot[3] - '0' * 1111;
-        if (value != k || slot[4] != (k < 10 ? 1 : k < 100 ? 2 : k < 1000 ? 3 : 4))
+    const char* lead = lead_text.data();
+    const char* group = group_text.data();
+    for (int k = 0; k < 10000; k++, lead += lead_room, group += group_room) {
+        int at = 0, value = 0;
+        while (at < int{lead_room} - 1 && lead[at] >= '0' && lead[at] <= '9')
+            value = value * 10 + (lead[at++] - '0');
+        bool leading_zero = at > 1 && lead[0] == '0';
+        int four = ((group[0] * 10 + group[1]) * 10 + group[2]) * 10 + group[3] - '0' * 1111;
+        if (value != k || leading_zero || lead[lead_room - 1] != at || four != k)
             return false;
     }
     return true;
 }
 static_assert(every_group_reads_back());
-static_assert(std::string_view(digit_groups.data(), 5) == "0000\1");
-static_assert(std::string_view(&digit_groups[group_room * 9], 5) == "0009\1");
-static_assert(std::string_view(&digit_groups[group_room * 10], 5) == "0010\2");
-static_assert(std::string_view(&digit_groups[group_room * 9999], 5) == "9999\4");
+static_assert(std::string_view(lead_text.data(), 8) == std::string_view("0\0\0\0\0\0\0\1", 8));
+static_assert(std::string_view(&lead_text[lead_room * 9], 8) ==
+              std::string_view("9\0\0\0\0\0\0\1", 8));
+static_assert(std::string_view(&lead_text[lead_room * 10], 8) ==
+              std::string_view("10\0\0\0\0\0\2", 8));
+static_assert(std::string_view(&lead_text[lead_room * 9999], 8) ==
+              std::string_view("9999\0\0\0\4", 8));
+static_assert(std::string_view(group_text.data(), 4) == "0000");
+static_assert(std::string_view(&group_text[group_room * 10], 4) == "0010");
+static_assert(std::string_view(&group_text[group_room * 9999], 4) == "9999");
 // The longest position, ten digits, is a leading group of two and two full
-// groups: four bytes copied for the first, then 4 + 4 and the comma.
-static_assert(position_room == 2 + 4 + 4 + 1);
+// groups, 2 + 4 + 4 and the comma; the first's copy of 8 bytes fits in it.
+static_assert(position_room == 2 + 4 + 4 + 1 && lead_room <= position_room);
 
 // The remainder and the quotient against the processor's own, at the edges
 // of a and on a sample of other a, for sizes n at the edges of a group, of
