@@ -35,17 +35,28 @@ const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
         rlimit limit{options.address_space, options.address_space};
         setrlimit(RLIMIT_AS, &limit);
     }
+    // SIGXFSZ stays at its default, as a shell leaves it, except under
+    // Wine: there a Windows program's writes are made in its own process,
+    // which would end by that signal, and no Windows program can ignore a
+    // POSIX signal. Ignored by the parent, it leaves Wine's write the error.
     if (options.file_size) {
         rlimit limit{options.file_size, options.file_size};
         setrlimit(RLIMIT_FSIZE, &limit);
-        (void)signal(SIGXFSZ, SIG_IGN);
     }
+    (void)signal(SIGXFSZ, options.file_size && target().windows ? SIG_IGN : SIG_DFL);
     if (options.cpu_seconds) {
         rlimit limit{options.cpu_seconds, options.cpu_seconds};
         setrlimit(RLIMIT_CPU, &limit);
     }
+    // The arguments and the environment start the stack, and count against
+    // its limit: each string, and its pointer.
     if (options.stack_size) {
-        rlimit limit{options.stack_size, options.stack_size};
+        rlim_t passed = 0;
+        for (const std::string& word : command)
+            passed += word.size() + 1 + sizeof(char*);
+        for (const char* setting : envp)
+            passed += (setting ? std::strlen(setting) + 1 : 0) + sizeof(char*);
+        rlimit limit{options.stack_size + passed, options.stack_size + passed};
         setrlimit(RLIMIT_STACK, &limit);
     }
     (void)signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
@@ -66,6 +77,18 @@ std::string asan_options_with(const std::string& extra)
 {
     const char* old = std::getenv("ASAN_OPTIONS");
     return std::string("ASAN_OPTIONS=") + (old ? old : "") + ":" + extra;
+}
+
+// Opens the file that `path` names for the child's standard input or
+// output; -1 for none.
+int open_for_the_child(const std::string& path, int flags)
+{
+    if (path.empty())
+        return -1;
+    int file = open(path.c_str(), flags | O_CLOEXEC, 0600);
+    if (file < 0)
+        throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+    return file;
 }
 
 }  // namespace
@@ -127,6 +150,9 @@ Child::Child(const Options& options)
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    int output_file = open_for_the_child(
+        options.stdout_path, O_WRONLY | O_CREAT | (options.stdout_appended ? O_APPEND : O_TRUNC));
+    int input_file = open_for_the_child(options.stdin_path, O_RDONLY);
     if (options.terminal) {
         int err_pipe[2] = {-1, -1};
         if (options.stderr_to_pipe && pipe2(err_pipe, O_CLOEXEC))
@@ -138,8 +164,13 @@ Child::Child(const Options& options)
         if (pid_ == 0) {
             if (options.stderr_to_pipe)
                 dup2(err_pipe[1], 2);
+            if (output_file >= 0)
+                dup2(output_file, 1);
             exec_child(options, command, envp);
         }
+        for (int file : {input_file, output_file})
+            if (file >= 0)
+                close(file);
         if (options.stderr_to_pipe) {
             close(err_pipe[1]);
             err_ = err_pipe[0];
@@ -159,26 +190,12 @@ Child::Child(const Options& options)
         throw std::runtime_error("cannot write the input ahead");
     if (options.stdin_nonblocking && fcntl(in_pipe[0], F_SETFL, O_NONBLOCK))
         throw std::runtime_error("cannot make standard input non-blocking");
-    int file = -1;
-    if (!options.stdout_path.empty()) {
-        file = open(options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (file < 0)
-            throw std::runtime_error("cannot open " + options.stdout_path + ": " +
-                                     std::strerror(errno));
-    }
-    int input_file = -1;
-    if (!options.stdin_path.empty()) {
-        input_file = open(options.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (input_file < 0)
-            throw std::runtime_error("cannot open " + options.stdin_path + ": " +
-                                     std::strerror(errno));
-    }
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
     if (pid_ == 0) {
-        dup2(options.stdin_path.empty() ? in_pipe[0] : input_file, 0);
-        dup2(options.stdout_path.empty() ? out_pipe[1] : file, 1);
+        dup2(input_file >= 0 ? input_file : in_pipe[0], 0);
+        dup2(output_file >= 0 ? output_file : out_pipe[1], 1);
         dup2(err_pipe[1], 2);
         if (options.stdin_closed)
             close(0);
@@ -186,10 +203,9 @@ Child::Child(const Options& options)
             close(1);
         exec_child(options, command, envp);
     }
-    if (file >= 0)
-        close(file);
-    if (input_file >= 0)
-        close(input_file);
+    for (int file : {input_file, output_file})
+        if (file >= 0)
+            close(file);
     close(in_pipe[0]);
     close(out_pipe[1]);
     close(err_pipe[1]);

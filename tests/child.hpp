@@ -27,16 +27,17 @@ struct Options {
     std::vector<std::string> command{};  // what to run; empty: the program under test
     std::vector<std::string> env{};      // added to the environment of the child
     bool terminal = false;               // run on a pseudo-terminal
-    std::string stdout_path{};           // standard output to this file, not a pipe
-    std::string stdin_path{};            // standard input from this file, not a pipe
+    std::string stdout_path{};           // standard output to this file, on a terminal too
+    bool stdout_appended = false;        // that file kept and written at its end, as >> does
+    std::string stdin_path{};            // standard input from this file, not a pipe or terminal
     bool stdin_closed = false;           // start with standard input closed
     bool stdout_closed = false;          // start with standard output closed
     rlim_t address_space = 0;            // RLIMIT_AS in bytes; 0 leaves it alone
-    rlim_t file_size = 0;                // RLIMIT_FSIZE in bytes, SIGXFSZ ignored
+    rlim_t file_size = 0;                // RLIMIT_FSIZE in bytes, as ulimit -f sets it
     rlim_t cpu_seconds = 0;              // RLIMIT_CPU; 0 leaves it alone
-    rlim_t stack_size = 0;               // RLIMIT_STACK in bytes; 0 leaves it alone
-    bool sigpipe_ignored = false;        // as a parent process may leave it
-    std::string asan_options{};          // added to ASAN_OPTIONS of the child
+    rlim_t stack_size = 0;  // RLIMIT_STACK: bytes beyond the arguments and environment; 0: as is
+    bool sigpipe_ignored = false;  // as a parent process may leave it
+    std::string asan_options{};    // added to ASAN_OPTIONS of the child
     // The program's clock and generator, fixed by the preloaded library
     // (tests/fixed_clock.c) of a target that has one; a child that cannot
     // have them throws.

@@ -64,46 +64,88 @@ TEST(Dialogue, ATerminalShowsTheSampleSessionLayout)
                   lists.result);
 }
 
-// A stack of 16 KiB (ulimit -s 16), on which `cat` still runs, runs the
-// sample session: nothing large lives on the program's stack.
-TEST(Dialogue, TheSampleSessionRunsOnA16KiBStack)
+// A stack of 24 KiB beyond the arguments and the environment runs the sample
+// session: nothing large lives on the program's stack. The program's own
+// need, from its start to its deepest call, dynamic linker and C library
+// included, is 5.7 KB in the release, clang and coverage builds alike, on
+// every path: a run, a message, a Hungarian reason (the largest filler in
+// the environment with which a run still ends under ulimit -s 8 and ASLR
+// off, subtracted from 8 KiB with the rest of the stack's start). The rest
+// of the stack's start, the system's vector and the program's path, takes
+// some 500 bytes; the system moves the start down by up to 8 KiB at
+// random; and the limit binds whole pages of 4 KiB: 18.1 KiB at most, which
+// leaves 5.9 KiB for the program's need to grow. The sanitizer's runtime takes
+// stack of its own, beyond the program's, so that build does not run it.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(Dialogue, TheSampleSessionRunsOnA24KiBStack)
 {
     SKIP_ON_WINDOWS(
         "a Windows program's stack is set in the .exe, not by a limit that Wine passes on");
     SKIP_ON(target().emulated, "a stack limit would bind qemu, not the program it runs");
-#if defined(__SANITIZE_ADDRESS__)
-    // Seen: the sanitizer's allocator overflowing 16 KiB under the first
-    // prompt's write, now and then, as the stack's start moves from run to run.
-    GTEST_SKIP() << "the sanitizer's runtime takes stack of its own, beyond the program's";
-#endif
     // The real clock: the dynamic linker's lookups in the preloaded clock
-    // take stack of their own, which would fail such a run now and then.
+    // would take stack of their own.
     Outcome outcome;
     unsigned seed =
-        in_one_second([&] { outcome = run("4 3", Options{.stack_size = rlim_t{16} * 1024}); });
+        in_one_second([&] { outcome = run("4 3", Options{.stack_size = rlim_t{24} * 1024}); });
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, expected_piped_output(4, 3, seed));
 }
+#endif
 
 // Into a pipe the program enlarges the pipe to 1 MiB, so that the lists go
-// in fewer writes; the reader shares the pipe and sees the larger size.
-TEST(Dialogue, APipeForTheOutputIsEnlargedTo1MiB)
+// in fewer writes; the reader shares the pipe and sees the larger size,
+// whatever standard input is.
+struct InputKind {
+    const char* name;
+    bool terminal;
+    bool from_a_file;
+};
+
+void PrintTo(const InputKind& kind, std::ostream* os)
+{
+    *os << kind.name;
+}
+
+class OutputPipe : public ::testing::TestWithParam<InputKind> {};
+
+TEST_P(OutputPipe, IsEnlargedTo1MiBWhateverStandardInputIs)
 {
     SKIP_ON_WINDOWS("a Windows pipe's size is set when it is made, by its maker");
+    const InputKind& kind = GetParam();
     std::ifstream limit("/proc/sys/fs/pipe-max-size");
     long most = 0;
     if (!(limit >> most) || most < (1 << 20))
         GTEST_SKIP() << "this system lets no pipe grow to 1 MiB";
     int ends[2];
     ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-    Options options{.stdout_path = "/dev/fd/" + std::to_string(ends[1])};
     ASSERT_LT(fcntl(ends[0], F_GETPIPE_SZ), 1 << 20);
-    Outcome outcome = run("4 3", options);
+    Options options{.terminal = kind.terminal,
+                    .stdout_path = "/dev/fd/" + std::to_string(ends[1]),
+                    .second = a_fixed_second};
+    if (kind.from_a_file) {
+        options.stdin_path = temporary_file();
+        std::ofstream(options.stdin_path) << "4 3";
+    }
+    Child child(options);
+    child.type("4 3\n");
+    Outcome outcome = child.finish();
     close(ends[1]);
+    if (kind.from_a_file)
+        std::filesystem::remove(options.stdin_path);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(fcntl(ends[0], F_GETPIPE_SZ), 1 << 20);
+    std::string piped(1 << 12, '\0');
+    piped.resize(
+        static_cast<size_t>(std::max<ssize_t>(read(ends[0], piped.data(), piped.size()), 0)));
     close(ends[0]);
+    EXPECT_EQ(piped, expected_piped_output(4, 3, a_fixed_second));
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, OutputPipe,
+                         ::testing::Values(InputKind{"FromAFile", false, true},
+                                           InputKind{"FromAPipe", false, false},
+                                           InputKind{"FromATerminal", true, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // What a person reads on the screen of a terminal emulator. Under Wine in a
 // terminal the console is the program's own, as after a double-click in
@@ -200,24 +242,6 @@ INSTANTIATE_TEST_SUITE_P(Sessions, ScreenSession,
                                                        type_digits_only,
                                                    1}),
                          [](const auto& row) { return std::string(row.param.name); });
-
-// Keys typed before the pause begins, such as a second Enter after m, are no
-// answer to it: the program still waits for a key of its own.
-TEST(Dialogue, KeysTypedBeforeThePauseDoNotEndIt)
-{
-    SKIP_ON(!target().windows, "only a Windows program pauses at its exit");
-    Screen terminal;
-    terminal.wait_for("n= ?");
-    terminal.type_line("4");
-    terminal.wait_for("m= ?");
-    terminal.type_keys({"3", "Enter", "Enter", "Space"});
-    std::vector<std::string> screen = terminal.wait_for(pause_line);
-    EXPECT_NE(std::find(screen.begin(), screen.end(), pause_line), screen.end());
-    std::this_thread::sleep_for(time_to_end);
-    EXPECT_FALSE(terminal.ended()) << "a key typed before the pause ended it";
-    terminal.press_a_key();
-    EXPECT_EQ(terminal.wait_for_exit(), 0);
-}
 
 // Started from a shell, the console is the shell's too: nothing waits, and
 // the program ends by itself.

@@ -157,8 +157,9 @@ class TerminalHangUp : public ::testing::TestWithParam<ReadFailure> {};
 TEST_P(TerminalHangUp, StopsTheRunBlamingTheSizeBeingRead)
 {
     const ReadFailure& failure = GetParam();
-    SKIP_ON_WINDOWS("Wine's console host reads the terminal and hands over whole lines only, "
-                    "so no hang-up falls within a number; ScreenHangUp tries it between lines");
+    SKIP_ON_WINDOWS(
+        "Wine's console host reads the terminal and hands over whole lines only, "
+        "so no hang-up falls within a number; WindowsScreenHangUp tries it between lines");
     Child child(Options{.terminal = true, .sighup_ignored = true, .stderr_to_pipe = true});
     child.read_until("n= ? ");
     std::uint64_t before = child.bytes_read_once_waiting();
@@ -185,10 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Points, TerminalHangUp,
 
 // Under Wine the console host reads the terminal, so a hang-up fails the
 // program's read whenever it comes: here between lines, the only place
-// where a Windows console lets one fall, at a tmux screen.
-class ScreenHangUp : public ::testing::TestWithParam<ReadFailure> {};
+// where a Windows console lets one fall, at a tmux screen. A Windows suite,
+// which only the Windows tests run.
+class WindowsScreenHangUp : public ::testing::TestWithParam<ReadFailure> {};
 
-TEST_P(ScreenHangUp, StopsTheRunBlamingTheSizeBeingRead)
+TEST_P(WindowsScreenHangUp, StopsTheRunBlamingTheSizeBeingRead)
 {
     const ReadFailure& failure = GetParam();
     SKIP_ON(!target().windows,
@@ -214,7 +216,7 @@ TEST_P(ScreenHangUp, StopsTheRunBlamingTheSizeBeingRead)
     EXPECT_TRUE(stopped_by_read_failure(outcome, failure, "Invalid argument"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, ScreenHangUp,
+INSTANTIATE_TEST_SUITE_P(Points, WindowsScreenHangUp,
                          ::testing::Values(ReadFailure{"BeforeN", "", false},
                                            ReadFailure{"BeforeM", "4", true}),
                          [](const auto& row) { return std::string(row.param.name); });
@@ -309,29 +311,105 @@ TEST(OutputFailure, APipeClosedAfterTheFirstPromptStopsTheRunAtTheSecond)
                                (target().windows ? "Invalid argument" : "Broken pipe")));
 }
 
-// A write that the system takes only in part, or that a signal breaks off
-// before it takes anything, is made again until all is written; a write
-// that takes nothing and gives no reason is a full device, as coreutils
-// reads it. The preloaded library gives the program's own writes of the
-// lists these outcomes (LEGNAGYOBB_TEST_WRITES), in turn.
-TEST(OutputFailure, ShortAndInterruptedWritesAreMadeAgain)
+// The program's writes, on standard output and standard error in the order
+// made, get the outcomes that the preloaded library is given
+// (LEGNAGYOBB_TEST_WRITES): taken in part, broken off by a signal before
+// anything is taken, failed, or taking nothing. A short or interrupted write
+// is made again until all is written; a write that takes nothing and gives
+// no reason is a full device, as coreutils reads it, and stops the run as a
+// failed one does: at once, with the message, or with status 1 alone where
+// the message cannot be written either. A limit of one second of processor
+// time ends by SIGXCPU a run that keeps trying a device that takes nothing.
+struct WriteOutcomes {
+    const char* name;
+    const char* outcomes;  // LEGNAGYOBB_TEST_WRITES
+    // What reaches standard output of the run of "4 3": its first pieces of
+    // the five (the two prompts, the two lists with their line ends, the
+    // result), whole, then the first bytes of the next.
+    int whole_pieces;
+    size_t bytes_of_next;
+    const char* message;  // standard error's only line; empty: nothing at all
+};
+
+void PrintTo(const WriteOutcomes& row, std::ostream* os)
+{
+    *os << row.outcomes;
+}
+
+class WriteOutcome : public ::testing::TestWithParam<WriteOutcomes> {};
+
+TEST_P(WriteOutcome, IsMadeAgainOrStopsTheRunAtOnce)
+{
+    SKIP_ON_WINDOWS("no preloaded library reaches Microsoft's C runtime under Wine");
+    const WriteOutcomes& row = GetParam();
+    Outcome outcome = run("4 3",
+                          Options{.env = {std::string("LEGNAGYOBB_TEST_WRITES=") + row.outcomes},
+                                  .cpu_seconds = target().emulated ? 10U : 1U,
+                                  .second = a_fixed_second});
+    Lists lists = expected_lists(4, 3, a_fixed_second);
+    const std::string pieces[] = {
+        "n= ? ", "m= ? ", lists.x_line + "\n", lists.y_line + "\n", lists.result};
+    std::string expected;
+    for (int k = 0; k < row.whole_pieces; k++)
+        expected += pieces[k];
+    if (row.bytes_of_next)
+        expected += pieces[row.whole_pieces].substr(0, row.bytes_of_next);
+    EXPECT_EQ(outcome.out, expected);
+    bool complete = row.whole_pieces == std::ssize(pieces);
+    EXPECT_EQ(outcome.status, complete ? 0 : 1);
+    if (*row.message)
+        EXPECT_TRUE(message_is(outcome, row.message));
+    else
+        EXPECT_EQ(outcome.err, "");
+}
+
+const char* const full_device = "a kimenet írása nem sikerült: No space left on device";
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WriteOutcome,
+    ::testing::Values(
+        // Each piece in parts, with a signal between them.
+        WriteOutcomes{"ShortAndInterruptedAreMadeAgain",
+                      "1,interrupted,all,interrupted,all,4,all,7,interrupted,all,1,all",
+                      5,
+                      0,
+                      ""},
+        // A device that takes nothing, from each write on: the message
+        // cannot be written either.
+        WriteOutcomes{"NothingFromTheFirstPrompt", "nothing+", 0, 0, ""},
+        WriteOutcomes{"NothingFromTheSecondPrompt", "all,nothing+", 1, 0, ""},
+        WriteOutcomes{"NothingFromTheXList", "all,all,nothing+", 2, 0, ""},
+        WriteOutcomes{"NothingFromTheYList", "all,all,all,nothing+", 3, 0, ""},
+        WriteOutcomes{"NothingFromTheResult", "all,all,all,all,nothing+", 4, 0, ""},
+        WriteOutcomes{"NothingAfterAPartOfTheResult", "all,all,all,all,5,nothing+", 4, 5, ""},
+        // One write that takes nothing, or fails, and a message that gets out.
+        WriteOutcomes{"NothingOnceAtThePrompt", "nothing", 0, 0, full_device},
+        WriteOutcomes{"NothingOnceInTheXList", "all,all,nothing", 2, 0, full_device},
+        WriteOutcomes{"NothingOnceAtTheResult", "all,all,all,all,nothing", 4, 0, full_device},
+        WriteOutcomes{"FailedInTheYList",
+                      "all,all,all,failed",
+                      3,
+                      0,
+                      "a kimenet írása nem sikerült: Input/output error"},
+        // The message's own write, in parts, with a signal between them; or
+        // failed, or taking nothing, when nothing more can be told.
+        WriteOutcomes{
+            "MessageShortAndInterrupted", "all,all,nothing,interrupted,12,all", 2, 0, full_device},
+        WriteOutcomes{"MessageTakesNothing", "all,all,nothing,nothing", 2, 0, ""},
+        WriteOutcomes{"MessageFails", "all,all,failed,failed", 2, 0, ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The lists' blocks in parts, with a signal between them, through lists of
+// several blocks.
+TEST(WriteOutcome, ShortAndInterruptedBlocksGiveTheWholeLists)
 {
     SKIP_ON_WINDOWS("no preloaded library reaches Microsoft's C runtime under Wine");
     EXPECT_TRUE(exact_output(
         "100000 100000",
         100'000,
         100'000,
-        Options{.env = {"LEGNAGYOBB_TEST_WRITES=interrupted,1,interrupted,5000,interrupted"}}));
-}
-
-TEST(OutputFailure, AWriteThatTakesNothingIsAFullDevice)
-{
-    SKIP_ON_WINDOWS("no preloaded library reaches Microsoft's C runtime under Wine");
-    Outcome outcome = run(
-        "4 3", Options{.env = {"LEGNAGYOBB_TEST_WRITES=5,5,nothing"}, .second = a_fixed_second});
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.out, "n= ? m= ? ");
-    EXPECT_TRUE(message_is(outcome, "a kimenet írása nem sikerült: No space left on device"));
+        Options{.env = {"LEGNAGYOBB_TEST_WRITES=all,all,interrupted,1,interrupted,5000,"
+                        "interrupted,all,all,3,all"}}));
 }
 
 // With SIGPIPE left at its default, as a shell leaves it on Linux, a reader
@@ -348,21 +426,25 @@ TEST(OutputFailure, AClosedPipeEndsTheRunBySigpipe)
 }
 
 // Output that stops at a given byte, as a disk that fills up there: a limit
-// on the file's size lets the run write exactly the bytes before it. The
-// file then holds the output up to that byte, and the run stops with the
-// message and status 1, wherever the byte falls: in the first, a middle or
-// the last block of a list, at a list's end, in the result line, or at its
-// very last byte, which only the final flush sends. Every cut lies beyond
-// the first 32 KB, since the limit binds the profile that a coverage build
-// writes at its exit as well, some 12 KB.
+// on the file's size (ulimit -f) lets the run write exactly the bytes before
+// it, and the write that crosses it fails (SIGXFSZ, which would end the run
+// unsaid, is the program's to ignore). The file then holds the output up to
+// that byte, and the run stops with the message and status 1, wherever the
+// byte falls: in a prompt, in the first, a middle or the last block of a
+// list, at a block's edge, at a list's end, in the result line, or at its
+// very last byte. The file holds 40 000 bytes before the run, which appends
+// to it, as the limit binds the profile that a coverage build writes at its
+// exit as well, some 12 KB.
 struct Cut {
     const char* name;
     size_t (*at)(const std::string& output);  // where in the whole output
+    bool measured_through_the_preload = false;
 };
 
 // n and m of every cut run: lists that take several of the program's
 // output blocks.
 constexpr int cut_size = 100'000;
+constexpr size_t bytes_before_the_run = 40'000;
 
 void PrintTo(const Cut& cut, std::ostream* os)
 {
@@ -380,12 +462,29 @@ size_t end_of_y(const std::string& output)
     return output.find(')', end_of_x(output) + 1);
 }
 
+// Where the first block of X ends: the output of a run whose fourth write,
+// after the prompts and that block, takes nothing (the preloaded library).
+size_t end_of_the_first_block(const std::string& /*output*/)
+{
+    std::string path = temporary_file();
+    run(std::to_string(cut_size) + " " + std::to_string(cut_size),
+        Options{.env = {"LEGNAGYOBB_TEST_WRITES=all,all,all,nothing"},
+                .stdout_path = path,
+                .second = a_fixed_second});
+    size_t size = std::filesystem::file_size(path);
+    std::filesystem::remove(path);
+    return size;
+}
+
 class CutOutput : public ::testing::TestWithParam<Cut> {};
 
 TEST_P(CutOutput, HoldsTheBytesBeforeTheCutAndStopsWithItsMessage)
 {
     const Cut& cut = GetParam();
+    SKIP_ON(cut.measured_through_the_preload && !clock_can_be_fixed(),
+            "the block's edge is measured through the preloaded library");
     std::string path = temporary_file();
+    const std::string before(bytes_before_the_run, '.');
     std::string expected;
     size_t at = 0;
     Outcome outcome;
@@ -395,8 +494,12 @@ TEST_P(CutOutput, HoldsTheBytesBeforeTheCutAndStopsWithItsMessage)
         expected = expected_piped_output(
             cut_size, cut_size, fixed.value_or(static_cast<unsigned>(std::time(nullptr))));
         at = cut.at(expected);
+        std::ofstream(path, std::ios::binary) << before;
         outcome = run(std::to_string(cut_size) + " " + std::to_string(cut_size),
-                      Options{.stdout_path = path, .file_size = at, .second = fixed});
+                      Options{.stdout_path = path,
+                              .stdout_appended = true,
+                              .file_size = bytes_before_the_run + at,
+                              .second = fixed});
     });
     std::string written;
     if (FILE* file = std::fopen(path.c_str(), "rb")) {
@@ -407,7 +510,7 @@ TEST_P(CutOutput, HoldsTheBytesBeforeTheCutAndStopsWithItsMessage)
         (void)std::fclose(file);
     }
     std::filesystem::remove(path);
-    EXPECT_TRUE(same_output(written, expected.substr(0, at))) << "cut at byte " << at;
+    EXPECT_TRUE(same_output(written, before + expected.substr(0, at))) << "cut at byte " << at;
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(message_is(outcome,
                            target().windows ? "a kimenet írása nem sikerült: Invalid argument"
@@ -417,7 +520,10 @@ TEST_P(CutOutput, HoldsTheBytesBeforeTheCutAndStopsWithItsMessage)
 INSTANTIATE_TEST_SUITE_P(
     Cuts, CutOutput,
     ::testing::Values(
-        Cut{"InTheFirstBlockOfX", [](const std::string&) -> size_t { return 40'000; }},
+        Cut{"InTheFirstPrompt", [](const std::string&) -> size_t { return 2; }},
+        Cut{"InTheSecondPrompt", [](const std::string&) -> size_t { return 5 + 2; }},
+        Cut{"InTheFirstBlockOfX", [](const std::string&) -> size_t { return 20'000; }},
+        Cut{"AtTheEdgeOfTheFirstBlockOfX", end_of_the_first_block, true},
         Cut{"InTheLastBlockOfX", [](const std::string& output) { return end_of_x(output) - 1; }},
         Cut{"AtTheEndOfX", end_of_x},
         Cut{"InTheLineEndOfX", [](const std::string& output) { return end_of_x(output) + 1; }},

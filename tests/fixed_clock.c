@@ -4,12 +4,13 @@
  * LEGNAGYOBB_TEST_DRAWS lists numbers ("9999,10000,0"), rand() gives them in
  * turn, from the first again after the last, and srand() changes nothing;
  * without it both are the C library's own. Where LEGNAGYOBB_TEST_WRITES
- * lists outcomes, the program's own write() calls on standard output get
- * them in turn, then the real ones: "interrupted" (EINTR, nothing written),
- * "nothing" (0 bytes taken), or a number of bytes taken of those offered.
- * The C library's own writes (the streams') are not seen here. Built for
- * each Linux platform that the tests drive, cross-builds included
- * (CMakeLists.txt). */
+ * lists outcomes, the program's write() calls on standard output and
+ * standard error, in the order made, get them in turn, then the real ones:
+ * "all" (the real write), "interrupted" (EINTR, nothing written), "nothing"
+ * (0 bytes taken), "failed" (EIO), or a number of bytes taken of those
+ * offered; an outcome followed by "+" holds for that write and every later
+ * one ("all,nothing+"). Built for each Linux platform that the tests drive,
+ * cross-builds included (CMakeLists.txt). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -82,10 +83,16 @@ void srand(unsigned seed)
         real_srand(seed);
 }
 
-/* The outcomes of the program's next writes on standard output, as
- * LEGNAGYOBB_TEST_WRITES lists them; the rest of the list is kept here. */
+/* The outcomes of the program's next writes, as LEGNAGYOBB_TEST_WRITES
+ * lists them; the rest of the list is kept here. */
 static const char* writes_left = NULL;
 static int writes_read = 0;
+
+/* Whether `outcome`, `length` bytes long, is the word `word`. */
+static int is(const char* outcome, size_t length, const char* word)
+{
+    return length == strlen(word) && strncmp(outcome, word, length) == 0;
+}
 
 ssize_t write(int fd, const void* data, size_t size)
 {
@@ -96,17 +103,27 @@ ssize_t write(int fd, const void* data, size_t size)
         writes_read = 1;
         writes_left = getenv("LEGNAGYOBB_TEST_WRITES");
     }
-    if (fd != STDOUT_FILENO || !writes_left || !*writes_left)
+    if ((fd != STDOUT_FILENO && fd != STDERR_FILENO) || !writes_left || !*writes_left)
         return real_write(fd, data, size);
     const char* outcome = writes_left;
     size_t length = strcspn(outcome, ",");
-    writes_left = outcome[length] ? outcome + length + 1 : outcome + length;
-    if (length == strlen("interrupted") && strncmp(outcome, "interrupted", length) == 0) {
+    int held = length > 0 && outcome[length - 1] == '+';
+    if (held)
+        length--; /* the list stays at this outcome */
+    else
+        writes_left = outcome[length] ? outcome + length + 1 : outcome + length;
+    if (is(outcome, length, "all"))
+        return real_write(fd, data, size);
+    if (is(outcome, length, "interrupted")) {
         errno = EINTR;
         return -1;
     }
-    if (length == strlen("nothing") && strncmp(outcome, "nothing", length) == 0)
+    if (is(outcome, length, "nothing"))
         return 0;
+    if (is(outcome, length, "failed")) {
+        errno = EIO;
+        return -1;
+    }
     char* end;
     unsigned long taken = strtoul(outcome, &end, 10);
     if (end != outcome + length || end == outcome) {

@@ -81,16 +81,15 @@ std::vector<std::string> quoted_messages(const std::string& page)
     return texts;
 }
 
+// Not in a sanitizer build, whose allocator stands between the program and
+// the limit on its address space.
+#if !defined(__SANITIZE_ADDRESS__)
 class PageMessages : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PageMessages, AreInTheLinesThatTheProgramWrites)
 {
     SKIP_ON(target().name != "native",
             "the pages quote texts that every build writes alike; the native build is run");
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator stands between the program and the limit on its "
-                    "address space";
-#endif
     std::string written;  // every line of standard error, one after another
     for (const Provoked& run_row : provoked()) {
         SCOPED_TRACE(run_row.name);
@@ -111,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageMessages, ::testing::Values("legnagyobb.1", 
                              return std::string(row.param) == "legnagyobb.1" ? "English"
                                                                              : "Hungarian";
                          });
+#endif
 
 // An example block of a page as a terminal shows it: typed text without
 // its bold, and the page's escapes as the characters they stand for.

@@ -3,7 +3,8 @@
 // so that Alt+Tab to another window does not close the result; any other
 // key ends it. A terminal cannot send a modifier alone, so console_keys
 // (console_keys.cpp) writes each key into the console's input as the
-// keyboard would.
+// keyboard would. Only a Windows program pauses, so each suite's name here
+// begins with Windows, which only the Windows tests run (CMakeLists.txt).
 
 #include "child.hpp"
 #include "expect.hpp"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,9 +60,27 @@ void PrintTo(const KeyRow& row, std::ostream* os)
     return failure;
 }
 
-class PauseKey : public ::testing::TestWithParam<KeyRow> {};
+// Keys typed before the pause begins, such as a second Enter after m, are no
+// answer to it: the program still waits for a key of its own.
+TEST(WindowsPause, KeysTypedBeforeItDoNotEndIt)
+{
+    SKIP_ON(!target().windows, "only a Windows program pauses at its exit");
+    Screen terminal;
+    terminal.wait_for("n= ?");
+    terminal.type_line("4");
+    terminal.wait_for("m= ?");
+    terminal.type_keys({"3", "Enter", "Enter", "Space"});
+    std::vector<std::string> screen = terminal.wait_for(pause_line);
+    EXPECT_NE(std::find(screen.begin(), screen.end(), pause_line), screen.end());
+    std::this_thread::sleep_for(time_to_end);
+    EXPECT_FALSE(terminal.ended()) << "a key typed before the pause ended it";
+    terminal.press_a_key();
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+}
 
-TEST_P(PauseKey, EndsThePauseOnlyIfItIsMoreThanAModifierOrALock)
+class WindowsPauseKey : public ::testing::TestWithParam<KeyRow> {};
+
+TEST_P(WindowsPauseKey, EndsThePauseOnlyIfItIsMoreThanAModifierOrALock)
 {
     SKIP_ON(!target().windows, "only a Windows program pauses at its exit");
     const KeyRow& row = GetParam();
@@ -92,7 +112,7 @@ TEST_P(PauseKey, EndsThePauseOnlyIfItIsMoreThanAModifierOrALock)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, PauseKey,
+    Keys, WindowsPauseKey,
     ::testing::Values(KeyRow{"shift", false}, KeyRow{"ctrl", false}, KeyRow{"alt", false},
                       KeyRow{"left-windows", false}, KeyRow{"right-windows", false},
                       KeyRow{"caps-lock", false}, KeyRow{"num-lock", false},
