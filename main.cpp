@@ -29,8 +29,8 @@ std::size_t bytes_per_write(std::size_t most);
 // Writes all the bytes to standard output; false, errno set, if a write fails.
 bool write_out(const char* data, std::size_t size);
 // Writes the message's line to standard error, at a terminal on a line of
-// its own.
-void write_message(std::string_view line, bool typing_ended_the_line);
+// its own; main tells where the typing, as echoed, left the cursor.
+void write_message(std::string_view line, bool typing_ended_the_line, bool typing_left_a_line_open);
 // The bytes that standard input holds now, up to `most`: what has already
 // arrived, never waiting for more.
 std::string input_already_arrived(std::size_t most);
@@ -167,11 +167,16 @@ int main()
     // or by Ctrl-D, which cannot be told apart; Enter is taken.
     bool typing_ended_the_line = false;
     bool line_of_n_unread = false;  // its line end is still ahead
+    // Whether the echo leaves the cursor within a typed line, whatever the
+    // prompts did: the input ended right after a character other than a
+    // line end, as Ctrl-D in the middle of a line ends it.
+    bool typing_left_a_line_open = false;
 
     // A message: the program's name, the text and its line end, one line
     // on standard error; the run then ends with status 1.
     auto fail = [&](const std::string& message) {
-        write_message("legnagyobb: " + message + "\n", typing_ended_the_line);
+        write_message(
+            "legnagyobb: " + message + "\n", typing_ended_the_line, typing_left_a_line_open);
         return 1;
     };
     auto write_failed = [&] {
@@ -235,6 +240,7 @@ int main()
              std::cin.get()) {
             typing_ended_the_line = first == '\n' && !line_of_n_unread;
             line_of_n_unread = line_of_n_unread && first != '\n';
+            typing_left_a_line_open = first != '\n';
         }
         if (std::ferror(stdin))
             return unreadable(of_size);
@@ -247,6 +253,7 @@ int main()
         // Stopped at an unread character, or at the end of input after some.
         typing_ended_the_line = !std::cin.eof() && !line_of_n_unread;
         line_of_n_unread = !std::cin.eof();
+        typing_left_a_line_open = std::cin.eof();
         // On overflow the stream fails and holds the nearest limit.
         if (std::cin.fail() && size == INT_MAX)
             return of_size + " nagyobb, mint " + largest + whole_number;

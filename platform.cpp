@@ -176,14 +176,14 @@ std::size_t bytes_per_write(std::size_t most)
 
 // A message that follows a prompt on the console starts on a line of its
 // own wherever the cursor is not at a line's start: the console knows its
-// column, after the prompt and the echo of whatever was typed. The whole
+// column, after the prompt and the echo of whatever was typed, wherever
+// standard output goes. The whole
 // message goes in one write, each line end as the console's CR LF.
-void write_message(std::string_view line, bool /*typing_ended_the_line*/)
+void write_message(std::string_view line, bool /*typing_ended_the_line*/,
+                   bool /*typing_left_a_line_open*/)
 {
-    DWORD mode = 0;
     CONSOLE_SCREEN_BUFFER_INFO screen;
-    bool cursor_after_text = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) &&
-                             GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen) &&
+    bool cursor_after_text = GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen) &&
                              screen.dwCursorPosition.X != 0;
     // Made whole at once: g++ 12 warns falsely (-Wrestrict) on "\n" assigned
     // to an empty string here.
@@ -286,19 +286,22 @@ std::size_t bytes_per_write(std::size_t most)
     return bytes;
 }
 
-// A message that follows a prompt at a terminal starts on a line of its
-// own unless the cursor is at a line's start. A terminal does not tell
-// where its cursor is, but only the prompts and the echo of the typing move
-// it: typing from the terminal ends the line only where the person ended
-// it (main tells), and without it, the prompts on the terminal leave the
-// cursor after them. Output into a file or a pipe, and input from one, do
-// not move it. The text goes in one write, so that the lines of runs
-// sharing one standard error never run into each other; one that cannot be
-// written leaves nothing else to tell.
-void write_message(std::string_view line, bool typing_ended_the_line)
+// A message at a terminal starts on a line of its own unless the cursor is
+// at a line's start. A terminal does not tell where its cursor is, but only
+// the prompts on it and the echo of the typing move it (main tells where
+// the typing left it): with both, the cursor is after the prompt unless the
+// typing ended its line; with the typing alone (output into a file or a
+// pipe), it is within a line only where the input ended in one; with the
+// prompts alone (input from a file or a pipe), it is after the prompt. The
+// text goes in one write, so that the lines of runs sharing one standard
+// error never run into each other; one that cannot be written leaves
+// nothing else to tell.
+void write_message(std::string_view line, bool typing_ended_the_line, bool typing_left_a_line_open)
 {
-    bool cursor_after_text =
-        isatty(STDIN_FILENO) ? !typing_ended_the_line : bool(isatty(STDOUT_FILENO));
+    bool typing = isatty(STDIN_FILENO), prompts = isatty(STDOUT_FILENO);
+    bool cursor_after_text = typing && prompts ? !typing_ended_the_line
+                             : typing          ? typing_left_a_line_open
+                                               : prompts;
     std::string text = isatty(STDERR_FILENO) && cursor_after_text ? "\n" : "";
     text += line;
     (void)write_all(error_fd, text.data(), text.size());

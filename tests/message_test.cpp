@@ -13,11 +13,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -165,6 +169,19 @@ void PrintTo(const AtTheScreen& row, std::ostream* os)
 
 class MessageAtTheScreen : public ::testing::TestWithParam<AtTheScreen> {};
 
+// Takes the steps at the screen; a step with nothing to wait for types at once.
+void take(Screen& terminal, const std::vector<Step>& steps)
+{
+    for (const Step& step : steps) {
+        if (!step.wait_for.empty())
+            terminal.wait_for(step.wait_for);
+        if (step.keys.ends_with("\n"))
+            terminal.type_line(step.keys.substr(0, step.keys.size() - 1));
+        else
+            terminal.press(step.keys);
+    }
+}
+
 // The screen's lines without the blanks that end them: a prompt's own blank
 // stays on a terminal's line, and Wine's console moves past it instead.
 std::vector<std::string> trimmed(std::vector<std::string> lines)
@@ -179,13 +196,7 @@ TEST_P(MessageAtTheScreen, StartsOnALineOfItsOwn)
     const AtTheScreen& row = GetParam();
     SKIP_ON(target().windows && row.not_on_windows != nullptr, row.not_on_windows);
     Screen terminal;
-    for (const Step& step : row.steps) {
-        terminal.wait_for(step.wait_for);
-        if (step.keys.ends_with("\n"))
-            terminal.type_line(step.keys.substr(0, step.keys.size() - 1));
-        else
-            terminal.press(step.keys);
-    }
+    take(terminal, row.steps);
     std::vector<std::string> expected = row.screen;
     std::vector<std::string> screen = terminal.wait_for(expected.back());
     if (target().windows) {  // the console is the program's own: it waits for a key
@@ -274,6 +285,84 @@ TEST(MessageAtTheScreen, AfterInputFromAPipeStartsOnALineOfItsOwn)
     EXPECT_EQ(trimmed(terminal.lines()),
               (std::vector<std::string>{"n= ?", "legnagyobb: " + n_not_whole}));
 }
+
+// Standard output into a file or a pipe, the typing and the message at the
+// terminal: no prompt reaches the screen, only the echo moves its cursor,
+// and a message starts on a line of its own where the typing left the
+// cursor within one, with no empty line above it where it did not.
+struct BesideTheOutput {
+    const char* name;
+    const char* output;  // where the shell sends standard output
+    std::vector<Step> steps;
+    std::vector<std::string> screen;  // the lines that the screen shows at the end
+    bool ctrl_d;                      // uses Ctrl-D, which a Windows console does not know
+};
+
+void PrintTo(const BesideTheOutput& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class MessageBesideTheOutput : public ::testing::TestWithParam<BesideTheOutput> {};
+
+TEST_P(MessageBesideTheOutput, StartsOnALineOfItsOwn)
+{
+    const BesideTheOutput& row = GetParam();
+    SKIP_ON(target().windows && row.ctrl_d,
+            "a Windows console ends its input by Ctrl-Z and Enter, whose echo ends the line");
+    std::string path = temporary_file();
+    // pipefail: the run's own status, not cat's.
+    std::string line = "set -o pipefail; ";
+    for (const std::string& word : target().command)
+        line += "'" + word + "' ";
+    line += std::string(row.output) == "file" ? ">'" + path + "'" : "| cat >'" + path + "'";
+    Screen terminal({"/bin/bash", "-c", line});
+    // The first prompt reaches the output, not the screen: the program is
+    // ready when the output holds it.
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (std::string output;
+         !output.starts_with("n= ? ") && std::chrono::steady_clock::now() < give_up;
+         std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+        std::ifstream file(path, std::ios::binary);
+        output.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    take(terminal, row.steps);
+    terminal.wait_for(row.screen.back());
+    EXPECT_EQ(terminal.wait_for_exit(), 1);
+    std::filesystem::remove(path);
+    EXPECT_EQ(trimmed(terminal.lines()), row.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, MessageBesideTheOutput,
+    ::testing::Values(
+        BesideTheOutput{"FileAfterALineEndedByEnter",
+                        "file",
+                        {{"", "abc\n"}},
+                        {"abc", "legnagyobb: " + n_not_whole},
+                        false},
+        BesideTheOutput{"FileAfterSizesOnOneLine",
+                        "file",
+                        {{"", "4 abc\n"}},
+                        {"4 abc", "legnagyobb: " + m_not_whole},
+                        false},
+        BesideTheOutput{"FileAfterDigitsHandedOverByCtrlD",
+                        "file",
+                        {{"", "4\n"}, {"4", "0"}, {"0", "C-d"}, {"0", "C-d"}},
+                        {"4", "0", "legnagyobb: az m értéke kisebb, mint 1" + type_a_whole_number},
+                        true},
+        BesideTheOutput{"FileAfterCtrlDOnAnEmptyLine", "file", {{"", "C-d"}}, {n_missing}, true},
+        BesideTheOutput{"PipeAfterALineEndedByEnter",
+                        "pipe",
+                        {{"", "abc\n"}},
+                        {"abc", "legnagyobb: " + n_not_whole},
+                        false},
+        BesideTheOutput{"PipeAfterSpacesHandedOverByCtrlD",
+                        "pipe",
+                        {{"", "4\n"}, {"4", "Space"}, {"4", "C-d"}, {"4", "C-d"}},
+                        {"4", "", m_missing},
+                        true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Into a pipe the message stays as it is, and standard output's bytes
 // never change, even when standard input and output are a terminal.
