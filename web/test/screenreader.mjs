@@ -18,13 +18,18 @@ import { pathToFileURL } from 'node:url';
 
 // Starts this script again as PID 1 of a new PID namespace, with /proc of
 // its own, unless it is that already; returns false in the caller, which
-// then only waits for the child's status. A user that is not root gets a
-// user namespace too, in which it is root.
+// then only waits for the child's status. A user that is not root, or root
+// where the system refuses it that (as in some containers), gets a user
+// namespace too, in which it is root.
 export function inOwnNamespace() {
   if (process.pid === 1)
     return true;
-  const user = process.getuid() === 0 ? [] : ['--user', '--map-root-user'];
-  const child = spawnSync('unshare', [...user, '--pid', '--mount', '--fork', '--kill-child', '--mount-proc',
+  const namespaces = ['--pid', '--mount', '--fork', '--mount-proc'];
+  const ways = process.getuid() === 0 ? [[], ['--user', '--map-root-user']] : [['--user', '--map-root-user']];
+  const user = ways.find((way) => spawnSync('unshare', [...way, ...namespaces, 'true']).status === 0);
+  if (!user)
+    throw new Error('unshare can make no PID namespace here: it needs root, or user namespaces');
+  const child = spawnSync('unshare', [...user, ...namespaces, '--kill-child',
                                       process.execPath, ...process.argv.slice(1)], { stdio: 'inherit' });
   if (child.error)
     throw new Error(`unshare: ${child.error.message}`);
