@@ -1,6 +1,7 @@
 // Drives the page in a real browser as a person would: opens it from
-// file:// on a device, types into its line as a keyboard does, and reads
-// back its screen, its status line and what it says to a screen reader.
+// file:// (or from a server) on a device, types into its line as a
+// keyboard does, and reads back its screen, its status line and what it
+// says to a screen reader.
 // The engines are the system's own browsers, never one of Playwright's:
 //   chromium  Debian's Chromium, headless, through playwright-core (DevTools)
 //   firefox   Debian's Firefox ESR, headless, through playwright-core
@@ -149,6 +150,9 @@ async function playwrightBackend(engine, url, { device, colorScheme, args, profi
         'layout.css.prefers-color-scheme.content-override': colorScheme === 'dark' ? 0 : 1,
         // Reading the clipboard without a menu that asks for a click.
         'dom.events.testing.asyncClipboard': true,
+        // Closing ends the process by Firefox's fast shutdown, without
+        // the work of a full one, which took seconds in every case.
+        'toolkit.shutdown.fastShutdownStage': 3,
       },
     });
   }
