@@ -325,7 +325,7 @@ std::string input_already_arrived(std::size_t most)
     std::string text = next ? std::string(next, std::min(most, buffered)) : "";
 #ifndef __EMSCRIPTEN__
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    while (text.size() < most && text.find('\n') == text.npos && poll(&input, 1, 0) == 1 &&
+    while (text.size() < most && text.find('\n') == std::string::npos && poll(&input, 1, 0) == 1 &&
            (input.revents & POLLIN) != 0) {
         std::array<char, 256> chunk{};
         ssize_t got = read(STDIN_FILENO, chunk.data(), std::min(chunk.size(), most - text.size()));
