@@ -14,6 +14,13 @@
 
 namespace {
 
+class PageMessages : public ::testing::TestWithParam<const char*> {};
+
+// The messages that the pages quote, each provoked: not in a sanitizer
+// build, whose allocator stands between the program and the limit on its
+// address space.
+#if !defined(__SANITIZE_ADDRESS__)
+
 // A run that ends with a message: how it is provoked, and the message.
 struct Provoked {
     const char* name;
@@ -81,11 +88,6 @@ std::vector<std::string> quoted_messages(const std::string& page)
     return texts;
 }
 
-// Not in a sanitizer build, whose allocator stands between the program and
-// the limit on its address space.
-#if !defined(__SANITIZE_ADDRESS__)
-class PageMessages : public ::testing::TestWithParam<const char*> {};
-
 TEST_P(PageMessages, AreInTheLinesThatTheProgramWrites)
 {
     SKIP_ON(target().name != "native",
@@ -104,13 +106,13 @@ TEST_P(PageMessages, AreInTheLinesThatTheProgramWrites)
         EXPECT_NE(written.find(text), std::string::npos)
             << GetParam() << " quotes \"" << text << "\", which no message holds";
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageMessages, ::testing::Values("legnagyobb.1", "legnagyobb.hu.1"),
                          [](const auto& row) {
                              return std::string(row.param) == "legnagyobb.1" ? "English"
                                                                              : "Hungarian";
                          });
-#endif
 
 // An example block of a page as a terminal shows it: typed text without
 // its bold, and the page's escapes as the characters they stand for.
