@@ -1,5 +1,9 @@
 // What a pupil hears of the page through the Orca screen reader, one case
-// a run, in Chromium, whose accessibility Orca reads on Linux:
+// a run, in Chromium, whose accessibility Orca reads on Linux. Tried the
+// same way in Firefox ESR, Orca said the page's loading there but not the
+// first prompt, which every case waits for, and read the screen as one
+// block rather than line by line; MiniBrowser, playwright-core, which this
+// driver starts the browser with, cannot start.
 //   node screenreader_test.mjs chromium CASE   (LEGNAGYOBB_PAGE names the page)
 //   node screenreader_test.mjs --list          each engine and case
 // Each case presses keys as a person does and checks what Orca said, and
