@@ -124,13 +124,13 @@ static std::string grouped(int size)
 }
 
 // The lists' speed devices. Each gain is in instructions at n = m = 10^6
-// against the same program without the device, of 150.7 M in all:
+// against the same program without the device, of 151.6 M in all:
 //   echo 1000000 1000000 | valgrind --tool=callgrind build/legnagyobb >/dev/null
 // (the release build, g++ 12), or in wall time where the instructions do
 // not tell.
 
 // The lists may be gigabytes long, so they are formatted in this block and
-// written a block at a time: 970 M fewer than a stream insertion per value.
+// written a block at a time: 1000 M fewer than a stream insertion per value.
 // It is static, so that a small stack runs the program too.
 static char block[1 << 20];
 
@@ -357,7 +357,7 @@ int main()
     char* put = std::copy_n("X= (", 4, block);
     for (int j = 0; j < n;) {
         // The room is checked once per chunk of values that surely fit, not
-        // once per value (11.0 M fewer, with the same for positions); the
+        // once per value (21.0 M fewer, with the same for positions); the
         // block is written once fewer than 64 fit.
         if (block_end - put < std::ptrdiff_t{64} * value_room) {
             if (!spill(put))
@@ -432,7 +432,7 @@ int main()
 // The three tables of texts.
 
 // value_text[r]: the value r - 100 ("-100," to "99,") left-aligned in 8
-// bytes, its length in the last. One 8-byte copy per value: 12.9 M fewer
+// bytes, its length in the last. One 8-byte copy per value: 12.1 M fewer
 // than std::to_chars.
 constexpr std::array<std::array<char, value_room>, 200> value_text = [] {
     std::array<std::array<char, value_room>, 200> text{};
@@ -450,7 +450,7 @@ constexpr std::array<std::array<char, value_room>, 200> value_text = [] {
 }();
 
 // A position is one to three groups of four digits, the first less its
-// leading zeros: 51.1 M fewer than std::to_chars. The first comes from
+// leading zeros: 50.1 M fewer than std::to_chars. The first comes from
 // lead_text, the others from group_text, whose slots of 8 and 4 bytes are
 // indexed by a scaled address, with no multiply by 5: 2.0 M fewer than one
 // table of 5-byte slots, a group's four digits and its length, which gave
@@ -489,7 +489,7 @@ constexpr std::array<char, 10000 * group_room> group_text = [] {
 // a mod n is the high half of (M * a mod 2^64) * n, exact for every 32-bit
 // a and n (Lemire, Kaser and Kurz, "Faster remainder by direct
 // computation", 2019); for n = 1, M wraps to 0, and so does the remainder,
-// rightly. For the 200 of the values M is a constant: 2.0 M fewer than the
+// rightly. For the 200 of the values M is a constant: 3.0 M fewer than the
 // compiler's own % 200. A draw's remainder by n keeps the division: there
 // the reciprocal, worked out once, counted 3.0 M more and measured no
 // faster (processor time 0.994 of the division's at n = m = 10^8, median of
@@ -507,7 +507,7 @@ constexpr std::uint32_t remainder_by(std::uint32_t a, std::uint32_t n)
 #endif
 }
 
-// a / 10^4 by a multiply, exact for every 32-bit a: 2.0 M fewer than the
+// a / 10^4 by a multiply, exact for every 32-bit a: 3.0 M fewer than the
 // division that g++ 12 emits for a / 10'000 in the position's writer.
 constexpr std::uint32_t by_ten_thousand(std::uint32_t a)
 {

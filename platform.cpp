@@ -265,10 +265,12 @@ void prepare_the_platform()
 // A pipe holds 64 KiB, and its writer sleeps each time it fills it until
 // the reader has drained it. So the pipe is enlarged to the block's size
 // where the system allows it (Linux; a refusal changes nothing else), and
-// each write is as large as the pipe: 0.93 of the wall time of 64 KiB
-// writes into `| cat` at n = m = 10^7 and 10^8 (medians of 15 and 7
-// side-by-side pairs, +-10 %, bench/measure --pipe). Elsewhere 64 KiB
-// measured as fast as 1 MiB.
+// each write is as large as the pipe: 0.91 and 0.84 of the wall time of
+// 64 KiB writes into `| cat` at n = m = 10^7 and 10^8, medians of 21 and 7
+// pairs under a load of 29 to 36 (bench/pairs --pipe 21 10000000 A B);
+// pinned with cat to two busy processors, 1.02 and 0.99, as the writer and
+// the reader then wait for each other anyway. Elsewhere 64 KiB measured as
+// fast as 1 MiB.
 std::size_t bytes_per_write(std::size_t most)
 {
     std::size_t bytes = std::min<std::size_t>(most, 1 << 16);
