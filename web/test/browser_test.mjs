@@ -419,6 +419,7 @@ const cases = [
       inputMode: document.getElementById('line').inputMode,
     }));
     const running = { stop: 'false', again: 'true', focus: 'line' };
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'hu', 'a screen reader would not read Hungarian');
     assert.deepEqual(await states(), { ...running, letters: 'false', inputMode: 'numeric' });
     await page.click('Betűk a billentyűzeten');
     assert.deepEqual(await states(), { ...running, letters: 'true', inputMode: 'text' });
@@ -449,7 +450,7 @@ const cases = [
     const seconds = await run(page, 4, 3);
     await assertShowsSession(page, 4, 3, seconds, `n= ? 4\nm= ? abc\n${mNotANumber}\n`);
     await page.type('12');
-    assert.equal(await lineIsAtTheEnd(page), true, 'after the end, the line is not at the end of the screen');
+    assert.equal(await lineIsAtTheEnd(page, 'below'), true, 'after the end, the line does not stand below the result');
   } },
   // Mentés names the file by the date and the time of the click, as the
   // computer's clock gives them where the pupil is: the page's clock is
@@ -469,6 +470,31 @@ const cases = [
     const { name, bytes } = await page.saved();
     assert.equal(name, 'legnagyobb-20270304-050607.txt');
     assert.equal(bytes.toString('utf8'), (await page.lines()).join('\n'));
+  } },
+  // The one file needs no other: no script, style sheet, image, manifest or
+  // frame of the page comes from an address of its own, so that the file
+  // runs from a USB stick or a mail as it is.
+  { name: 'TheOneFileNeedsNoOther', async run(page) {
+    await run(page, 4, 3);
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[src], link[href], [srcset], [data], object, iframe')]
+      .map((element) => element.outerHTML.slice(0, 120))), []);
+  } },
+  // A cut that falls inside a letter of several bytes keeps the letter
+  // whole: a line of 20000 "é" (two bytes each) pasted as n, whose run the
+  // screen cuts. The text on each side of the note is the session's own,
+  // as the saved file holds it, with no broken letter.
+  { name: 'CutInsideALetterKeepsItWhole', async run(page) {
+    await page.paste('é'.repeat(20000) + '\n');
+    assert.equal(await page.exitStatus(), 1);
+    // The screen's lines leave out the line end after the message.
+    const whole = (await page.saved()).bytes.toString('utf8').replace(/\n$/, '');
+    const shown = await page.lines();
+    const at = shown.findIndex((line) => line.startsWith('Itt '));
+    assert.ok(at > 0, 'no note at the cut');
+    const [before, after] = [shown.slice(0, at).join('\n'), shown.slice(at + 1).join('\n')];
+    assert.ok(!/\ufffd/.test(before + after), 'a letter is broken at the cut');
+    assert.ok(whole.startsWith(before) && Buffer.byteLength(before) >= SHOWN / 2 - 1, 'the start is not the session\'s first half of the screen');
+    assert.ok(whole.endsWith(after) && Buffer.byteLength(after) >= SHOWN / 2 - 1, 'the end is not the session\'s last half of the screen');
   } },
   // Ctrl+P prints the title, the session with its message, and how the
   // last run ended, whole however long: no control, no line being typed,
@@ -495,17 +521,18 @@ const cases = [
 ];
 
 // Whether the line being typed comes after all the text of the screen: the
-// screen's last element, with no text laid out below it.
-async function lineIsAtTheEnd(page) {
-  return page.evaluate(() => {
+// screen's last element, with no text laid out below it; or, told 'below',
+// on a line of its own below all the text, as after the end of a run.
+async function lineIsAtTheEnd(page, where = 'last') {
+  return page.evaluate((below) => {
     const screen = document.getElementById('screen');
-    const line = document.getElementById('line');
+    const line = document.getElementById('line').getBoundingClientRect();
     const range = document.createRange();
     range.setStart(screen, 0);
-    range.setEndBefore(line);
-    const bottom = line.getBoundingClientRect().bottom;
-    return screen.lastElementChild === line && [...range.getClientRects()].every((box) => box.bottom <= bottom + 1);
-  });
+    range.setEndBefore(screen.lastElementChild);
+    const edge = below ? line.top : line.bottom;
+    return screen.lastElementChild.id === 'line' && [...range.getClientRects()].every((box) => box.bottom <= edge + 1);
+  }, where === 'below');
 }
 
 // Ctrl with a letter as a person presses it: the plain key gives a small
