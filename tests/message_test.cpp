@@ -310,6 +310,12 @@ TEST_P(MessageBesideTheOutput, StartsOnALineOfItsOwn)
     const BesideTheOutput& row = GetParam();
     SKIP_ON(target().windows && row.ctrl_d,
             "a Windows console ends its input by Ctrl-Z and Enter, whose echo ends the line");
+    // With no prompt on the screen there is no sign that Wine's console is
+    // ready for keys: in CI runs, one or two rows in five runs had their
+    // typing echoed raw ("abc^J") and never read. MessageAtTheScreen shows
+    // the console's line start after a message there.
+    SKIP_ON_WINDOWS(
+        "Wine's console, with the output elsewhere, gives no sign of being ready for keys");
     std::string path = temporary_file();
     // pipefail: the run's own status, not cat's.
     std::string line = "set -o pipefail; ";
