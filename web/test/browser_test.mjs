@@ -5,7 +5,7 @@
 // what it says to a screen reader, and that the page asked the network for
 // nothing and wrote nothing on the console. A case runs in every engine
 // unless its row says `only`, and why.
-import { openPage, devices, enginesOf } from './page.mjs';
+import { caseOfCommandLine, openPage, devices } from './page.mjs';
 import { assertForASecond, resultLine, run, second, session } from './session.mjs';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -744,18 +744,7 @@ for (const [name, typeLine] of Object.entries(keyboards)) {
   });
 }
 
-const [engine, name] = process.argv.slice(2);
-if (engine === '--list') {
-  for (const row of cases)
-    for (const each of enginesOf(row))
-      console.log(`${each} ${row.name}`);
-  process.exit(0);
-}
-const row = cases.find((c) => c.name === name);
-if (!row || !enginesOf(row).includes(engine)) {
-  console.error(`browser_test: no case ${name} in ${engine}; --list names them`);
-  process.exit(2);
-}
+const [engine, row] = caseOfCommandLine(cases, 'browser_test');
 if (!process.env.LEGNAGYOBB_PAGE) {
   console.error('browser_test: LEGNAGYOBB_PAGE must name the page, legnagyobb.html');
   process.exit(2);
@@ -771,9 +760,9 @@ try {
   assert.deepEqual(await page.errors(), [], 'errors in the page');
   assert.deepEqual(await page.messages(), [], 'messages on the console');
   assert.deepEqual(page.requests, [], 'the page asked the network');
-  console.log(`${engine} ${name}: passed`);
+  console.log(`${engine} ${row.name}: passed`);
 } catch (error) {
-  console.error(`${engine} ${name}: failed\n${error.stack}`);
+  console.error(`${engine} ${row.name}: failed\n${error.stack}`);
   process.exitCode = 1;
 } finally {
   await page.close();

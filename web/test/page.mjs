@@ -25,6 +25,26 @@ export const engines = ['chromium', 'webkit', 'firefox'];
 // `only` lists those that can, and its `why` says why.
 export const enginesOf = (row) => engines.filter((engine) => !row.only || row.only.includes(engine));
 
+// The engine and the row that a table's command line names (`ENGINE CASE`):
+// `--list` prints each engine and case a line and exits; a name that no row
+// of that engine has ends the process with status 2. `program` names the
+// table in the message.
+export function caseOfCommandLine(cases, program) {
+  const [engine, name] = process.argv.slice(2);
+  if (engine === '--list') {
+    for (const row of cases)
+      for (const each of enginesOf(row))
+        console.log(`${each} ${row.name}`);
+    process.exit(0);
+  }
+  const row = cases.find((c) => c.name === name);
+  if (!row || !enginesOf(row).includes(engine)) {
+    console.error(`${program}: no case ${name} in ${engine}; --list names them`);
+    process.exit(2);
+  }
+  return [engine, row];
+}
+
 // The devices the page is tried on. Only Chromium emulates a touch screen
 // and a phone's pixel density; the other engines give the size alone.
 export const devices = {

@@ -8,7 +8,7 @@
 // Whether a page can be installed only Chromium's own protocol tells
 // (Page.getInstallabilityErrors). A worker that does not start leaves that
 // check content, so the other cases use the site with the server stopped.
-import { enginesOf, openPage, withErrorCollector } from './page.mjs';
+import { caseOfCommandLine, openPage, withErrorCollector } from './page.mjs';
 import { assertForASecond, run, session } from './session.mjs';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
@@ -107,18 +107,7 @@ const cases = [
 // driver's error collector first, as WebKit's WebDriver reports no error.
 const pageFor = (engine, html) => engine === 'webkit' ? withErrorCollector(html) : html;
 
-const [engine, name] = process.argv.slice(2);
-if (engine === '--list') {
-  for (const row of cases)
-    for (const each of enginesOf(row))
-      console.log(`${each} ${row.name}`);
-  process.exit(0);
-}
-const row = cases.find((c) => c.name === name);
-if (!row || !enginesOf(row).includes(engine)) {
-  console.error(`site_test: no case ${name} in ${engine}; --list names them`);
-  process.exit(2);
-}
+const [engine, row] = caseOfCommandLine(cases, 'site_test');
 if (!process.env.LEGNAGYOBB_SITE || !process.env.LEGNAGYOBB_PAGE) {
   console.error('site_test: LEGNAGYOBB_SITE must name the site\'s folder, LEGNAGYOBB_PAGE the page, legnagyobb.html');
   process.exit(2);
@@ -134,9 +123,9 @@ try {
   await row.run({ page, folder, server, engine });
   assert.deepEqual(await page.errors(), [], 'errors in the page');
   assert.deepEqual(page.requests.filter((address) => !address.startsWith(url)), [], 'requests beyond the site');
-  console.log(`${engine} ${name}: passed`);
+  console.log(`${engine} ${row.name}: passed`);
 } catch (error) {
-  console.error(`${engine} ${name}: failed\n${error.stack}`);
+  console.error(`${engine} ${row.name}: failed\n${error.stack}`);
   process.exitCode = 1;
 } finally {
   await page?.close();
