@@ -197,6 +197,12 @@
     this.cut.textContent = 'Itt ' + this.hidden.toLocaleString('hu-HU') + ' karakter nem látszik. ' +
       'A teljes kimenetet a Másolás és a Mentés gomb adja.';
     this.cut.hidden = this.hidden === 0;
+    // Above a cut the start is a block of its own, as it looks anyway:
+    // Firefox lays out a line of text with many <wbr> in a time that grows
+    // with the square of their count, and lays out the whole line again
+    // at each drawing of the end after it. A drawing of a run of 10^8 so
+    // took 1.5 s in place of 0.06 s, and a click waited for it.
+    this.startPart.classList.toggle('above-cut', !this.cut.hidden);
   };
 
   // The screen follows the output while it is scrolled to its end, and
