@@ -72,6 +72,12 @@ function program(variable, names, paths = []) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// How long the driver waits for the page to get somewhere: a moment on a
+// machine with nothing else to do, many seconds on a slow one that runs
+// other browsers too, as CI does on two cores or with fifteen at once. A
+// page that never gets there fails all the same, only later.
+const PATIENCE_MS = 60000;
+
 // A key as `type` takes it: a name such as 'Enter', 'F2' or 'Control+D',
 // else text, typed a character at a time.
 const keyName = /^((Control|Shift|Alt|Meta)\+)*(Enter|Tab|Backspace|Delete|Escape|Home|End|PageUp|PageDown|Arrow(Left|Right|Up|Down)|F[0-9]{1,2}|CapsLock|Control|Shift|Alt|Meta)$|^((Control|Shift|Alt|Meta)\+)+.$/;
@@ -80,7 +86,7 @@ const keyName = /^((Control|Shift|Alt|Meta)\+)*(Enter|Tab|Backspace|Delete|Escap
 // Neither Firefox under BiDi nor MiniBrowser tells of one, so the folder
 // they save into is read; a name that ends as a partial download is not yet
 // the file.
-async function downloaded(dir, timeout = 30000) {
+async function downloaded(dir, timeout = PATIENCE_MS) {
   let last = '';
   for (const deadline = Date.now() + timeout; Date.now() < deadline; await sleep(100)) {
     const names = readdirSync(dir).filter((name) => !/\.(part|download|wkdownload)$/.test(name));
@@ -180,6 +186,10 @@ async function playwrightBackend(engine, url, { device, colorScheme, args, profi
   if (engine === 'chromium')
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   const page = context.pages()[0] || await context.newPage();
+  // A click waits for the button to stand still for two frames, and for
+  // the page to take it: both come late while a run keeps a loaded
+  // machine's page busy.
+  page.setDefaultTimeout(PATIENCE_MS);
   const requests = [];
   const errors = [];
   const messages = [];
@@ -515,7 +525,7 @@ export async function openPage(pagePath, { engine = 'chromium', device = 'deskto
         await backend.type(key);
     },
     // Waits until `fn(arg)` in the page gives a true value, and gives it.
-    async waitFor(fn, arg, timeout = 30000) {
+    async waitFor(fn, arg, timeout = PATIENCE_MS) {
       for (const deadline = Date.now() + timeout; ; await sleep(20)) {
         const value = await backend.evaluate(fn, arg);
         if (value)
@@ -533,16 +543,16 @@ export async function openPage(pagePath, { engine = 'chromium', device = 'deskto
       return lines;
     },
     // Waits until the screen shows `text`; false if the time runs out.
-    async waitForText(text, timeout = 30000) {
+    async waitForText(text, timeout = PATIENCE_MS) {
       return this.waitFor((wanted) => document.getElementById('screen').innerText.includes(wanted), text, timeout)
         .then(() => true, () => false);
     },
     // The exit status that the page reports once the run has ended.
-    async exitStatus(timeout = 30000) {
+    async exitStatus(timeout = PATIENCE_MS) {
       return Number(await this.waitFor(() => document.getElementById('status').dataset.exitStatus, null, timeout));
     },
     state: () => backend.evaluate(() => document.getElementById('status').dataset.state),
-    async waitForState(state, timeout = 30000) {
+    async waitForState(state, timeout = PATIENCE_MS) {
       await this.waitFor((wanted) => document.getElementById('status').dataset.state === wanted, state, timeout);
     },
     status: () => backend.evaluate(() => document.getElementById('status').textContent),
