@@ -295,7 +295,6 @@ struct BesideTheOutput {
     const char* output;  // where the shell sends standard output
     std::vector<Step> steps;
     std::vector<std::string> screen;  // the lines that the screen shows at the end
-    bool ctrl_d;                      // uses Ctrl-D, which a Windows console does not know
 };
 
 void PrintTo(const BesideTheOutput& row, std::ostream* os)
@@ -308,8 +307,6 @@ class MessageBesideTheOutput : public ::testing::TestWithParam<BesideTheOutput> 
 TEST_P(MessageBesideTheOutput, StartsOnALineOfItsOwn)
 {
     const BesideTheOutput& row = GetParam();
-    SKIP_ON(target().windows && row.ctrl_d,
-            "a Windows console ends its input by Ctrl-Z and Enter, whose echo ends the line");
     // With no prompt on the screen there is no sign that Wine's console is
     // ready for keys: in CI runs, one or two rows in five runs had their
     // typing echoed raw ("abc^J") and never read. MessageAtTheScreen shows
@@ -345,29 +342,24 @@ INSTANTIATE_TEST_SUITE_P(
         BesideTheOutput{"FileAfterALineEndedByEnter",
                         "file",
                         {{"", "abc\n"}},
-                        {"abc", "legnagyobb: " + n_not_whole},
-                        false},
+                        {"abc", "legnagyobb: " + n_not_whole}},
         BesideTheOutput{"FileAfterSizesOnOneLine",
                         "file",
                         {{"", "4 abc\n"}},
-                        {"4 abc", "legnagyobb: " + m_not_whole},
-                        false},
+                        {"4 abc", "legnagyobb: " + m_not_whole}},
         BesideTheOutput{"FileAfterDigitsHandedOverByCtrlD",
                         "file",
                         {{"", "4\n"}, {"4", "0"}, {"0", "C-d"}, {"0", "C-d"}},
-                        {"4", "0", "legnagyobb: az m értéke kisebb, mint 1" + type_a_whole_number},
-                        true},
-        BesideTheOutput{"FileAfterCtrlDOnAnEmptyLine", "file", {{"", "C-d"}}, {n_missing}, true},
+                        {"4", "0", "legnagyobb: az m értéke kisebb, mint 1" + type_a_whole_number}},
+        BesideTheOutput{"FileAfterCtrlDOnAnEmptyLine", "file", {{"", "C-d"}}, {n_missing}},
         BesideTheOutput{"PipeAfterALineEndedByEnter",
                         "pipe",
                         {{"", "abc\n"}},
-                        {"abc", "legnagyobb: " + n_not_whole},
-                        false},
+                        {"abc", "legnagyobb: " + n_not_whole}},
         BesideTheOutput{"PipeAfterSpacesHandedOverByCtrlD",
                         "pipe",
                         {{"", "4\n"}, {"4", "Space"}, {"4", "C-d"}, {"4", "C-d"}},
-                        {"4", "", m_missing},
-                        true}),
+                        {"4", "", m_missing}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Into a pipe the message stays as it is, and standard output's bytes
