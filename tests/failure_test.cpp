@@ -160,7 +160,16 @@ TEST_P(TerminalHangUp, StopsTheRunBlamingTheSizeBeingRead)
     SKIP_ON_WINDOWS(
         "Wine's console host reads the terminal and hands over whole lines only, "
         "so no hang-up falls within a number; WindowsScreenHangUp tries it between lines");
-    Child child(Options{.terminal = true, .sighup_ignored = true, .stderr_to_pipe = true});
+    Options options{.terminal = true, .sighup_ignored = true, .stderr_to_pipe = true};
+#if defined(__SANITIZE_ADDRESS__)
+    // The hang-up sends the program, as its session's leader, SIGCONT as
+    // well, after it has woken the read; under load that signal can come
+    // while the leak check at exit stops the program by ptrace. It then
+    // discards the SIGSTOP that the check waits for, and the run never ends.
+    // DryNonBlockingInput checks the same exits for leaks.
+    options.asan_options = "detect_leaks=0";
+#endif
+    Child child(options);
     child.read_until("n= ? ");
     std::uint64_t before = child.bytes_read_once_waiting();
     child.type(failure.input);
