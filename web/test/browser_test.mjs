@@ -1,6 +1,7 @@
 // What a person meets in the browser page, one case in one engine a run:
 //   node browser_test.mjs ENGINE CASE   (LEGNAGYOBB_PAGE names the page)
-//   node browser_test.mjs --list        each engine and case that it runs
+//   node browser_test.mjs --list        each engine and case that it runs,
+//                                       and the seconds CTest gives it
 // Each case types into the page and checks its screen, its status and
 // what it says to a screen reader, and that the page asked the network for
 // nothing and wrote nothing on the console. A case runs in every engine
@@ -36,6 +37,11 @@ function cutScreen(whole) {
     end++;
   return { start, end, text: `${whole.slice(0, start)}\n${cutNote(end - start)}\n${whole.slice(end)}` };
 }
+
+// What CTest gives a case of a long run: they took up to 35 s each on two
+// cores of a machine busy with other work, and a slower machine gets ten
+// times that.
+const LONG_RUN_SECONDS = 360;
 
 async function assertShowsSession(page, n, m, seconds, before = '') {
   const shown = (await page.lines()).join('\n');
@@ -277,8 +283,8 @@ const cases = [
     assertForASecond(await page.clipboard(), seconds, (s) => asCopied(`n= ? \n${nMissing}\n${session(2000, 3000, s)}`),
                      'the clipboard');
   } },
-  { name: 'TenMillionEnds', async run(page) {
-    const seconds = await run(page, 10000000, 10000000);
+  { name: 'TenMillionEnds', seconds: LONG_RUN_SECONDS, async run(page) {
+    const seconds = await run(page, 10000000, 10000000, this.seconds);
     const shown = await page.lines();
     assert.deepEqual(shown.slice(0, 2), ['n= ? 10000000', 'm= ? 10000000']);
     assert.match(shown[2], /^X= \((-?\d+,)+/);
@@ -316,7 +322,7 @@ const cases = [
     assert.match(await page.status(), /^A futást leállította/);
     assert.deepEqual(await page.lines(), ['n= ? 7', 'm= ? ^C']);
   } },
-  { name: 'StopButtonStopsALongRun', async run(page) {
+  { name: 'StopButtonStopsALongRun', seconds: LONG_RUN_SECONDS, async run(page) {
     await page.type('100000000', 'Enter', '100000000', 'Enter');
     assert.ok(await page.waitForText('X= ('));
     await page.click('Leállítás');
@@ -388,8 +394,8 @@ const cases = [
   // A session of some 10 MB, longer than the Blob parts that the page keeps
   // it in: the saved file and the clipboard hold it byte for byte, and the
   // page says how many bytes it copied and how many the screen leaves out.
-  { name: 'LongSessionSavedAndCopiedWhole', async run(page) {
-    const seconds = await run(page, 1000000, 1000000);
+  { name: 'LongSessionSavedAndCopiedWhole', seconds: LONG_RUN_SECONDS, async run(page) {
+    const seconds = await run(page, 1000000, 1000000, this.seconds);
     const saved = (await page.saved()).bytes;
     assertForASecond(saved.toString('latin1'), seconds, (s) => session(1000000, 1000000, s), 'the saved file');
     const { start, end } = cutScreen(saved.toString('latin1'));

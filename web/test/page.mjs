@@ -25,16 +25,21 @@ export const engines = ['chromium', 'webkit', 'firefox'];
 // `only` lists those that can, and its `why` says why.
 export const enginesOf = (row) => engines.filter((engine) => !row.only || row.only.includes(engine));
 
+// The seconds that CTest gives a case, unless its row's `seconds` says
+// more: the longest case that has no `seconds` took 16 s on two cores of a
+// machine busy with other work.
+export const CASE_SECONDS = 120;
+
 // The engine and the row that a table's command line names (`ENGINE CASE`):
-// `--list` prints each engine and case a line and exits; a name that no row
-// of that engine has ends the process with status 2. `program` names the
-// table in the message.
+// `--list` prints each engine, case and its seconds a line and exits; a
+// name that no row of that engine has ends the process with status 2.
+// `program` names the table in the message.
 export function caseOfCommandLine(cases, program) {
   const [engine, name] = process.argv.slice(2);
   if (engine === '--list') {
     for (const row of cases)
       for (const each of enginesOf(row))
-        console.log(`${each} ${row.name}`);
+        console.log(`${each} ${row.name} ${row.seconds || CASE_SECONDS}`);
     process.exit(0);
   }
   const row = cases.find((c) => c.name === name);

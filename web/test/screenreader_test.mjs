@@ -5,9 +5,10 @@
 // block rather than line by line; MiniBrowser, playwright-core, which this
 // driver starts the browser with, cannot start.
 //   node screenreader_test.mjs chromium CASE   (LEGNAGYOBB_PAGE names the page)
-//   node screenreader_test.mjs --list          each engine and case
+//   node screenreader_test.mjs --list          each engine and case, and its seconds
 // Each case presses keys as a person does and checks what Orca said, and
 // how espeak-ng's Hungarian voice reads what it was given.
+import { CASE_SECONDS } from './page.mjs';
 import { inOwnNamespace, openWithOrca, voiceReads } from './screenreader.mjs';
 import assert from 'node:assert/strict';
 
@@ -109,7 +110,7 @@ const cases = {
 const [engine, name] = process.argv.slice(2);
 if (engine === '--list') {
   for (const each of Object.keys(cases))
-    console.log(`chromium ${each}`);
+    console.log(`chromium ${each} ${CASE_SECONDS}`);
   process.exit(0);
 }
 if (engine !== 'chromium' || !cases[name]) {

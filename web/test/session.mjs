@@ -1,6 +1,7 @@
 // What a person sees of a run in the page, worked out from musl's
 // generator, and a run typed into the page as a person types it: the
 // oracle that the browser cases share.
+import { CASE_SECONDS } from './page.mjs';
 import assert from 'node:assert/strict';
 
 // musl's rand(), which the page's C library has: srand(s) sets a 64-bit
@@ -56,13 +57,13 @@ export function resultLine(n, m, seed) {
 export const second = () => Math.floor(Date.now() / 1000);
 
 // Types n and m, and returns once the run has ended, with the seconds
-// within which m was read.
-export async function run(page, n, m) {
+// within which m was read. It waits as long as the case may take.
+export async function run(page, n, m, caseSeconds = CASE_SECONDS) {
   await page.type(String(n), 'Enter');
   assert.ok(await page.waitForText('m= ?'), 'no prompt for m');
   const before = second();
   await page.type(String(m), 'Enter');
-  assert.equal(await page.exitStatus(120000), 0, 'the run did not end well');
+  assert.equal(await page.exitStatus(caseSeconds * 1000), 0, 'the run did not end well');
   return [before, second()];
 }
 

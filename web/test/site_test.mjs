@@ -4,7 +4,7 @@
 //   node site_test.mjs ENGINE CASE   (LEGNAGYOBB_SITE names the site's
 //                                     folder, LEGNAGYOBB_PAGE the page it
 //                                     is made of)
-//   node site_test.mjs --list        each engine and case
+//   node site_test.mjs --list        each engine and case, and its seconds
 // Whether a page can be installed only Chromium's own protocol tells
 // (Page.getInstallabilityErrors). A worker that does not start leaves that
 // check content, so the other cases use the site with the server stopped.
