@@ -52,17 +52,20 @@ INSTANTIATE_TEST_SUITE_P(Pages, ManualPage, ::testing::Values("legnagyobb.1", "l
                                                                              : "Hungarian";
                          });
 
-// The page as man shows it at a terminal of `width` columns: groff's
-// plain text, one line each.
-std::vector<std::string> rendered(const std::string& page, int width)
+// The page as man shows it at a terminal of `width` columns whose locale's
+// characters are groff's `device`: groff's plain text, one line each.
+std::vector<std::string> rendered(const std::string& page, int width,
+                                  const std::string& device = "utf8")
 {
-    // As man runs it: UTF-8 input, and the line's and the title's length;
+    // As man runs it, through nroff: UTF-8 input, the terminals' fallback
+    // characters (-mtty-char), and the line's and the title's length;
     // -P-cbou leaves out the escapes of bold and underlined text.
     std::string length = std::to_string(width) + "n";
     std::vector<std::string> groff = {GROFF_PATH,
                                       "-Kutf8",
+                                      "-mtty-char",
                                       "-man",
-                                      "-Tutf8",
+                                      "-T" + device,
                                       "-P-cbou",
                                       "-rLL=" + length,
                                       "-rLT=" + length,
@@ -75,6 +78,21 @@ std::vector<std::string> rendered(const std::string& page, int width)
     for (std::string line; std::getline(text, line);)
         lines.push_back(line);
     return lines;
+}
+
+// In the C locale man lays a page out in ASCII, and in an ISO 8859-2 one
+// in Latin-1: a letter or sign that the device lacks (ő, ű, …, the no-break
+// space) is drawn as the nearest one it has, with no warning above the page.
+TEST_P(ManualPage, LaysOutInASCIIAndLatin1WithoutAWarning)
+{
+    for (const char* device : {"ascii", "latin1"}) {
+        SCOPED_TRACE(device);
+        std::vector<std::string> lines = rendered(GetParam(), 80, device);
+        bool grouped = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("mint 2 147 483 647") != std::string::npos;
+        });
+        EXPECT_TRUE(grouped) << GetParam() << ": the message's grouped number lost its spaces";
+    }
 }
 
 // The length in bytes of the letter at `at` of UTF-8 text, 0 if none is
