@@ -123,6 +123,10 @@ int press(const char* pid_text, const char* name, bool release_only)
     DWORD count = release_only ? 1 : 2, written = 0;
     if (!WriteConsoleInputW(input, records + 2 - count, count, &written) || written != count)
         return fail("WriteConsoleInputW");
+    // Leave the console at once: a key that ends the pause ends the program
+    // and its console with it, which must not take this process along.
+    CloseHandle(input);
+    FreeConsole();
     return 0;
 }
 
