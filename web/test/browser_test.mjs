@@ -39,8 +39,8 @@ function cutScreen(whole) {
 }
 
 // What CTest gives a case of a long run: they took up to 35 s each on two
-// cores of a machine busy with other work, and a slower machine gets ten
-// times that.
+// cores of a machine busy with other work, and 56 s with thirteen cases at
+// once; a slower machine gets several times that.
 const LONG_RUN_SECONDS = 360;
 
 async function assertShowsSession(page, n, m, seconds, before = '') {

@@ -27,7 +27,7 @@ export const enginesOf = (row) => engines.filter((engine) => !row.only || row.on
 
 // The seconds that CTest gives a case, unless its row's `seconds` says
 // more: the longest case that has no `seconds` took 16 s on two cores of a
-// machine busy with other work.
+// machine busy with other work, and 43 s with thirteen cases at once.
 export const CASE_SECONDS = 120;
 
 // The engine and the row that a table's command line names (`ENGINE CASE`):
