@@ -1,15 +1,15 @@
-// Drives the page as a blind pupil meets it: Chromium with its accessibility
-// on, under a screen of its own (Xvfb), with the Orca screen reader
-// speaking through speech-dispatcher and espeak-ng's Hungarian voice, keys
-// pressed on the X server by xdotool. What Orca said comes from its debug
-// file, each "SPEECH OUTPUT"; what espeak-ng was given from
+// Drives the page as a blind pupil meets it: Chromium or Firefox with its
+// accessibility on, under a screen of its own (Xvfb), with the Orca screen
+// reader speaking through speech-dispatcher and espeak-ng's Hungarian
+// voice, keys pressed on the X server by xdotool. What Orca said comes from
+// its debug file, each "SPEECH OUTPUT"; what espeak-ng was given from
 // speech-dispatcher's log.
 //
 // Everything runs in a PID namespace of its own (see inOwnNamespace), with
 // its own session D-Bus, accessibility bus and home, so that runs side by
 // side never meet: Orca will not start beside another Orca of the user,
 // and every process that a run started ends with it.
-import { chromium } from 'playwright-core';
+import { chromium, firefox } from 'playwright-core';
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -108,10 +108,13 @@ export function voiceReads(text) {
   return read.stdout.replace(/[ˈˌ]/g, '').replace(/\s+/g, ' ').trim();
 }
 
-// Opens the page in Chromium with Orca running. `clock` fixes the page's
-// calendar clock at that many seconds since 1970, so that the lists are
-// known; Orca starts first, as on a pupil's desktop.
-export async function openWithOrca(pagePath, { clock, width = 1024, height = 768 } = {}) {
+// Opens the page in `engine`, 'chromium' or 'firefox', with Orca running.
+// `clock` fixes the page's calendar clock at that many seconds since 1970,
+// so that the lists are known. Orca starts first, as on a pupil's desktop,
+// then the browser's one window, which has the keyboard before the page
+// loads: each change of the active window makes Orca drop what a live
+// region was about to say.
+export async function openWithOrca(engine, pagePath, { clock, width = 1024, height = 768 } = {}) {
   const home = mkdtempSync(join(tmpdir(), 'legnagyobb-orca-'));
   const runtime = join(home, 'run');
   const logDir = join(home, 'speechd');
@@ -161,23 +164,36 @@ export async function openWithOrca(pagePath, { clock, width = 1024, height = 768
     if (!await waitFor(() => speechOutputs(readText(debugFile)).length > 0, 20000))
       throw new Error(`Orca said nothing at its start: ${readText(orcaErrors)}`);
 
-    browser = await chromium.launch({
-      executablePath: process.env.LEGNAGYOBB_CHROMIUM || onPath('chromium'),
-      headless: false,
-      args: ['--force-renderer-accessibility', '--disable-gpu', '--disable-background-networking',
-             '--disable-component-update', '--no-first-run', '--disable-sync', `--window-size=${width},${height}`],
-    });
-    const context = await browser.newContext({ viewport: null });
-    page = await context.newPage();
+    if (engine === 'chromium') {
+      browser = await chromium.launch({
+        executablePath: process.env.LEGNAGYOBB_CHROMIUM || onPath('chromium'),
+        headless: false,
+        args: ['--force-renderer-accessibility', '--disable-gpu', '--disable-background-networking',
+               '--disable-component-update', '--no-first-run', '--disable-sync', `--window-size=${width},${height}`],
+      });
+      page = await (await browser.newContext({ viewport: null })).newPage();
+    } else {
+      browser = await firefox.launchPersistentContext(join(home, 'firefox'), {
+        channel: 'moz-firefox',
+        executablePath: process.env.LEGNAGYOBB_FIREFOX || onPath('firefox-esr'),
+        headless: false,
+        viewport: null,
+        // Its accessibility comes on by itself, as the accessibility bus
+        // tells it that a screen reader runs; it closes by its fast
+        // shutdown.
+        firefoxUserPrefs: { 'toolkit.shutdown.fastShutdownStage': 3 },
+      });
+      page = browser.pages()[0] || await browser.newPage();
+    }
+    // Keys go to the window that has the X server's focus.
+    const focused = spawnSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', engine,
+                                           'windowfocus', '--sync', '%@'], { encoding: 'utf8', timeout: 10000 });
+    if (focused.status !== 0)
+      throw new Error(`xdotool found no ${engine} window: ${focused.stderr}`);
     if (clock !== undefined)
       await page.clock.setFixedTime(clock * 1000);
     await page.goto(pathToFileURL(pagePath).href);
     await page.waitForFunction(() => document.getElementById('status').dataset.state === 'running');
-    // Keys go to the window that has the X server's focus.
-    const focused = spawnSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'chromium',
-                                           'windowfocus', '--sync', '%@'], { encoding: 'utf8', timeout: 10000 });
-    if (focused.status !== 0)
-      throw new Error(`xdotool found no Chromium window: ${focused.stderr}`);
   } catch (error) {
     await stop();
     throw error;

@@ -1,10 +1,8 @@
 // What a pupil hears of the page through the Orca screen reader, one case
-// a run, in Chromium, whose accessibility Orca reads on Linux. Tried the
-// same way in Firefox ESR, Orca said the page's loading there but not the
-// first prompt, which every case waits for, and read the screen as one
-// block rather than line by line; MiniBrowser, playwright-core, which this
-// driver starts the browser with, cannot start.
-//   node screenreader_test.mjs chromium CASE   (LEGNAGYOBB_PAGE names the page)
+// a run, in Chromium and in Firefox ESR, whose accessibility Orca reads on
+// Linux; MiniBrowser, playwright-core, which this driver starts the
+// browser with, cannot start.
+//   node screenreader_test.mjs ENGINE CASE     (LEGNAGYOBB_PAGE names the page)
 //   node screenreader_test.mjs --list          each engine and case, and its seconds
 // Each case presses keys as a person does and checks what Orca said, and
 // how espeak-ng's Hungarian voice reads what it was given.
@@ -41,14 +39,16 @@ async function screenLines(orca) {
 }
 
 const cases = {
-  // Both prompts, and a negative result with its minus sign, as a word that
-  // the voice says; the end once, after the result, in a pupil's words.
+  // Both prompts, each once, the first one too, which comes as the page
+  // loads; a negative result with its minus sign, as a word that the voice
+  // says; the end once, after the result, in a pupil's words.
   async PromptsAndANegativeResult(orca) {
-    const prompts = { n: await answer(orca, /^n= \?/, '4'), m: await answer(orca, /^m= \?/, '3') };
-    for (const [letter, heard] of Object.entries(prompts))
-      assert.ok(heard.some((text) => text.startsWith(`${letter}= ? Írja be az ${letter} értékét`)),
-                `the prompt for ${letter} is not heard: ${JSON.stringify(heard)}`);
+    await answer(orca, /^n= \?/, '4');
+    await answer(orca, /^m= \?/, '3');
     const heard = await orca.heardSince(/véget ért/, { settle: 1500 });
+    for (const letter of ['n', 'm'])
+      assert.equal(orca.said().filter((text) => text.startsWith(`${letter}= ? Írja be az ${letter} értékét`)).length, 1,
+                   `the prompt for ${letter} is not heard once`);
     assert.deepEqual((await screenLines(orca)).slice(-3), [...LISTS, RESULT], 'the page shows another run');
     const ends = heard.filter(isEnd);
     assert.equal(ends.length, 1, `the end is not heard once: ${JSON.stringify(heard)}`);
@@ -107,13 +107,19 @@ const cases = {
   },
 };
 
+// Firefox gives Orca the screen as one block of text, which it reads whole
+// at the focus and leaves at the first arrow key, not line by line.
+const engines = ['chromium', 'firefox'];
+const notIn = { firefox: ['ListLinesAreHeardValueByValue'] };
+
 const [engine, name] = process.argv.slice(2);
 if (engine === '--list') {
   for (const each of Object.keys(cases))
-    console.log(`chromium ${each} ${CASE_SECONDS}`);
+    for (const engine of engines.filter((engine) => !notIn[engine]?.includes(each)))
+      console.log(`${engine} ${each} ${CASE_SECONDS}`);
   process.exit(0);
 }
-if (engine !== 'chromium' || !cases[name]) {
+if (!engines.includes(engine) || !cases[name] || notIn[engine]?.includes(name)) {
   console.error(`screenreader_test: no case ${name} in ${engine}; --list names them`);
   process.exit(2);
 }
@@ -122,7 +128,7 @@ if (!process.env.LEGNAGYOBB_PAGE) {
   process.exit(2);
 }
 if (inOwnNamespace()) {
-  const orca = await openWithOrca(process.env.LEGNAGYOBB_PAGE, { clock: SECOND });
+  const orca = await openWithOrca(engine, process.env.LEGNAGYOBB_PAGE, { clock: SECOND });
   try {
     await cases[name](orca);
     console.log(`${name}: passed`);
