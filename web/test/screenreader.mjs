@@ -80,11 +80,12 @@ SymbolsPreprocFile "orca-chars.dic"
 `;
 
 // Each "SPEECH OUTPUT" of Orca's debug file, in order: the text between
-// quotes before the voice's settings. An entry starts with its time and
-// may span lines, as what Orca says may hold line ends.
+// quotes before the voice's settings, which end their line. An entry
+// starts with its time and may span lines, as what Orca says may hold line
+// ends; untimed lines of another entry may follow it, as a key's dump.
 function speechOutputs(debugText) {
   return debugText.split(/^\d\d:\d\d:\d\d\.\d+ - /m)
-    .map((entry) => /^SPEECH OUTPUT: '([^]*)' ?\{[^{}]*\}\s*$/.exec(entry))
+    .map((entry) => /^SPEECH OUTPUT: '([^]*?)' ?\{[^{}\n]*\}[ \t]*(?:\n|$)/.exec(entry))
     .filter((found) => found)
     .map((found) => found[1]);
 }
