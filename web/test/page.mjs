@@ -89,15 +89,23 @@ const keyName = /^((Control|Shift|Alt|Meta)\+)*(Enter|Tab|Backspace|Delete|Escap
 
 // The first file that appears in `dir` and stops growing: a download.
 // Neither Firefox under BiDi nor MiniBrowser tells of one, so the folder
-// they save into is read; a name that ends as a partial download is not yet
-// the file.
+// they save into is read. While a partial download is there, the file of
+// the final name may be an empty placeholder: under load, Firefox's stayed
+// empty for two looks 100 ms apart and was taken as the download. So the
+// file is taken once no partial one is left, and never empty: no case saves
+// nothing.
 async function downloaded(dir, timeout = PATIENCE_MS) {
+  const partial = /\.(part|download|wkdownload)$/;
   let last = '';
   for (const deadline = Date.now() + timeout; Date.now() < deadline; await sleep(100)) {
-    const names = readdirSync(dir).filter((name) => !/\.(part|download|wkdownload)$/.test(name));
-    if (names.length === 0)
+    const all = readdirSync(dir);
+    const names = all.filter((name) => !partial.test(name));
+    const size = names.length === 0 ? 0 : statSync(join(dir, names[0])).size;
+    if (size === 0 || all.some((name) => partial.test(name))) {
+      last = '';
       continue;
-    const now = `${names[0]} ${statSync(join(dir, names[0])).size}`;
+    }
+    const now = `${names[0]} ${size}`;
     if (now === last) {
       const bytes = readFileSync(join(dir, names[0]));
       rmSync(join(dir, names[0]));
