@@ -14,13 +14,14 @@ if(NOT tests_required AND BUILD_TESTING)
   unset(BUILD_TESTING CACHE)
   set(BUILD_TESTING ON)
 endif()
-# The tests' fixed clock and generator (tests/fixed_clock.c), a library that
-# they preload into the program: built by every Linux build that is tested,
-# a cross-build too, so that the tests of each processor find one beside its
-# program. It takes no sanitizer: the program's runtime stays its own.
+# The tests' fixed clock and generator (tests/support/fixed_clock.c), a
+# library that they preload into the program: built by every Linux build
+# that is tested, a cross-build too, so that the tests of each processor
+# find one beside its program. It takes no sanitizer: the program's runtime
+# stays its own.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND (BUILD_TESTING OR CMAKE_CROSSCOMPILING))
   enable_language(C)
-  add_library(fixed_clock MODULE tests/fixed_clock.c)
+  add_library(fixed_clock MODULE tests/support/fixed_clock.c)
   target_link_libraries(fixed_clock PRIVATE legnagyobb_warnings ${CMAKE_DL_LIBS})
   set_target_properties(fixed_clock PROPERTIES PREFIX "" C_STANDARD 11 C_EXTENSIONS OFF)
 endif()

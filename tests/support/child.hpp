@@ -39,7 +39,7 @@ struct Options {
     bool sigpipe_ignored = false;  // as a parent process may leave it
     std::string asan_options{};    // added to ASAN_OPTIONS of the child
     // The program's clock and generator, fixed by the preloaded library
-    // (tests/fixed_clock.c) of a target that has one; a child that cannot
+    // (tests/support/fixed_clock.c) of a target that has one; a child that cannot
     // have them throws.
     std::optional<unsigned> second{};  // time() gives this; unset: the real clock
     std::vector<unsigned> draws{};     // rand() gives these in turn, over and over,

@@ -11,7 +11,7 @@ struct Target {
     std::string name{};                  // "native", "windows", "aarch64", ...
     std::vector<std::string> command{};  // the argument vector that starts it
     std::vector<std::string> env{};      // added to the child's environment
-    // Settings that preload the fixed clock (tests/fixed_clock.c) into the
+    // Settings that preload the fixed clock (tests/support/fixed_clock.c) into the
     // program; empty where no preload reaches it: Wine's C runtime is
     // Windows code, which a Linux library cannot stand in for.
     std::vector<std::string> preload{};
