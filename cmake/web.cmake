@@ -17,14 +17,19 @@ set(web_link_options
   --js-library ${PROJECT_SOURCE_DIR}/web/io.js)
 target_link_options(legnagyobb PRIVATE ${web_link_options})
 set_property(TARGET legnagyobb APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/io.js)
-set(page_parts page.css=${PROJECT_SOURCE_DIR}/web/page.css legnagyobb.js=$<TARGET_FILE:legnagyobb>
-               page.js=${PROJECT_SOURCE_DIR}/web/page.js)
+# The page's script, its files in the order that web/page.js gives.
+set(page_scripts page session screen speech console run controls)
+list(TRANSFORM page_scripts REPLACE "(.+)" "web/\\1.js")
+set(page_parts page.css=${PROJECT_SOURCE_DIR}/web/page.css legnagyobb.js=$<TARGET_FILE:legnagyobb>)
+foreach(script IN LISTS page_scripts)
+  list(APPEND page_parts page.js=${PROJECT_SOURCE_DIR}/${script})
+endforeach()
 add_custom_command(
   OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/legnagyobb.html
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/legnagyobb.html
           -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/legnagyobb.html "-DPARTS=${page_parts}"
           -P ${PROJECT_SOURCE_DIR}/web/inline.cmake
-  DEPENDS legnagyobb web/legnagyobb.html web/inline.cmake web/page.css web/page.js
+  DEPENDS legnagyobb web/legnagyobb.html web/inline.cmake web/page.css ${page_scripts}
   VERBATIM)
 
 # The same page as a web site for a school's own server (web/site.cmake):

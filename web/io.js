@@ -1,6 +1,6 @@
 // Standard input and output of the program in the page. The program reads
 // and writes through the C library as on any platform; these two calls are
-// where its reads and writes leave WebAssembly. The page (page.js) hands its
+// where its reads and writes leave WebAssembly. The page (run.js) hands its
 // functions to the program as readInput, unreadInput and writeOutput.
 //
 // Both may wait, without blocking the page, by Asyncify: the program's
