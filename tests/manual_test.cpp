@@ -371,7 +371,7 @@ TEST(WindowsReadMe, ItsExampleRunCountsPositionsFrom0)
 
 // A Hungarian document, and how it sets apart what it shows as written
 // (commands, output, the program's texts) from its own words.
-enum class Kind { markdown, manual, text };
+enum class Kind { markdown, manual, text, html };
 
 struct Document {
     const char* path;
@@ -413,14 +413,23 @@ std::string without_spans(const std::string& text, const std::string& open,
 // page's macro line (the program's texts are its bold ones), and nothing
 // in „…”, in `…` or in a page's \(Bq…\(rq, which quote what is written
 // elsewhere as it is written there. The Windows read-me's Hungarian part
-// ends where its English one begins.
+// ends where its English one begins; the web page's text is its body's
+// before the scripts, without its tags and its <pre> block.
 std::vector<std::string> own_words(const Document& document)
 {
     std::string text;
     bool shown_as_written = false;
+    bool in_body = document.kind != Kind::html;
     for (const std::string& line : page_lines(document.path)) {
         if (document.kind == Kind::text && line.ends_with("for Windows"))
             break;
+        if (document.kind == Kind::html && line.starts_with("<script"))
+            break;
+        if (!in_body) {
+            in_body = line == "<body>";
+            text += "\n";
+            continue;
+        }
         bool fence = document.kind == Kind::markdown ? line.starts_with("```")
                      : document.kind == Kind::manual ? line == ".EX" || line == ".EE"
                                                      : false;
@@ -430,6 +439,11 @@ std::vector<std::string> own_words(const Document& document)
                    !(document.kind == Kind::manual && line.starts_with(".")) &&
                    !(document.kind == Kind::text && line.starts_with("    "));
         text += (own ? line : "") + "\n";
+    }
+    if (document.kind == Kind::html) {
+        text = without_spans(text, "<pre>", "</pre>");
+        text = without_spans(text, "<", ">");
+        text = std::regex_replace(text, std::regex("&nbsp;"), "\u00A0");
     }
     text = without_spans(text, "\u201E", "\u201D");
     text = without_spans(text, "`", "`");
@@ -490,11 +504,20 @@ TEST_P(HungarianDocument, NamesPositionsByNumberAndGroupsLargeNumbers)
 INSTANTIATE_TEST_SUITE_P(Documents, HungarianDocument,
                          ::testing::Values(Document{"README.hu.md", Kind::markdown},
                                            Document{"legnagyobb.hu.1", Kind::manual},
-                                           Document{"cmake/windows-readme.txt", Kind::text}),
+                                           Document{"cmake/windows-readme.txt", Kind::text},
+                                           Document{"web/legnagyobb.html", Kind::html}),
                          [](const auto& row) {
-                             return std::string(row.param.kind == Kind::markdown ? "ReadMe"
-                                                : row.param.kind == Kind::manual ? "ManualPage"
-                                                                                 : "WindowsReadMe");
+                             switch (row.param.kind) {
+                             case Kind::markdown:
+                                 return "ReadMe";
+                             case Kind::manual:
+                                 return "ManualPage";
+                             case Kind::text:
+                                 return "WindowsReadMe";
+                             case Kind::html:
+                                 return "Page";
+                             }
+                             return "";
                          });
 
 }  // namespace
