@@ -56,10 +56,10 @@ const std::vector<Provoked>& provoked()
          {},
          "az n értéke nem olvasható be: a bemenet UTF-16 kódolású" + save_as_utf8},
         {"NoMemory",
-         "2147483647 2147483647",
+         "1000000000 5",
          {.address_space = rlim_t{1} << 30},
-         "nincs elég memória " + largest_size + " + " + largest_size +
-             " érték tárolásához; válasszon kisebb méreteket"},
+         "nincs elég memória 1\u00a0000\u00a0000\u00a0000 + 5 érték tárolásához; válasszon kisebb "
+         "méreteket"},
         {"OutputFails",
          "4 3",
          {.stdout_path = "/dev/full"},

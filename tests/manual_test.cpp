@@ -167,10 +167,37 @@ void PrintTo(const Layout& layout, std::ostream* out)
 
 class ManualPageLayout : public ::testing::TestWithParam<Layout> {};
 
-// groff ends a line in the middle of a word with a hyphen, U+2010, which
-// is also how it shows a hyphen of the text. A break at the page's own
-// hyphen ("X-beli") is one that the page laid out 10000 columns wide
-// shows too; any other splits a word.
+// A line that ends with a hyphen, and the words on either side of it: the
+// one that the line ends with and the one that the next line starts with.
+// groff shows a hyphen, of the text or of a word it splits, as U+2010, or
+// as "-" where man runs it with the terminals' fallback characters.
+struct HyphenBreak {
+    size_t line;  // the index of the line that ends with the hyphen
+    std::string hyphen, before, after;
+};
+
+std::vector<HyphenBreak> hyphen_breaks(const std::vector<std::string>& lines)
+{
+    std::vector<HyphenBreak> breaks;
+    for (size_t k = 0; k + 1 < lines.size(); k++) {
+        const std::string& line = lines[k];
+        for (const std::string hyphen : {"\u2010", "-"}) {
+            if (!line.ends_with(hyphen))
+                continue;
+            const std::string& next = lines[k + 1];
+            breaks.push_back(
+                {k,
+                 hyphen,
+                 word_before(line, line.size() - hyphen.size()),
+                 word_after(next, std::min(next.find_first_not_of(' '), next.size()))});
+            break;
+        }
+    }
+    return breaks;
+}
+
+// A break at the page's own hyphen ("X-beli") is one that the page laid
+// out 10000 columns wide shows too; any other splits a word.
 TEST_P(ManualPageLayout, SplitsNoHungarianWord)
 {
     const Layout& layout = GetParam();
@@ -181,16 +208,13 @@ TEST_P(ManualPageLayout, SplitsNoHungarianWord)
         whole += line + "\n";
     std::set<std::string> hungarian = program_words(layout.page);
     ASSERT_TRUE(hungarian.contains("legnagyobb"));
-    const std::string hyphen = "\u2010";
-    for (size_t k = 0; k + 1 < lines.size(); k++) {
-        const std::string& line = lines[k];
-        if (!line.ends_with(hyphen))
-            continue;
-        std::string before = word_before(line, line.size() - hyphen.size());
-        const std::string& next = lines[k + 1];
-        std::string after = word_after(next, std::min(next.find_first_not_of(' '), next.size()));
+    for (const HyphenBreak& at : hyphen_breaks(lines)) {
+        const std::string& line = lines[at.line];
+        const std::string& next = lines[at.line + 1];
+        const std::string& before = at.before;
+        const std::string& after = at.after;
         std::string at_the_pages_hyphen = before;
-        at_the_pages_hyphen.append(hyphen).append(after);
+        at_the_pages_hyphen.append(at.hyphen).append(after);
         if (before.empty() || whole.find(at_the_pages_hyphen) != std::string::npos)
             continue;
         std::string word = before;
@@ -232,6 +256,45 @@ TEST_P(ManualPageLayout, ShowsUnbreakableTextsWhole)
             << ::testing::PrintToString(layout) << " shows \"" << text << "\" on no line whole";
 }
 
+// The endings that Hungarian joins with a hyphen to a number, a letter, an
+// abbreviation or a name written as code („1-től”, „X-beli”, „MiB-ra”,
+// „SIGHUP-ot”, „Ctrl+D-vel”). A line may end at such a hyphen only where
+// what follows is a word of its own („Windows-billentyűk”): an ending
+// carried to the next line stands there cut off from what it belongs to.
+const std::set<std::string> endings = {
+    "a",   "e",   "t",   "at",   "et",   "ot",   "öt",   "tat",  "tet",  "s",   "as",  "es",
+    "os",  "ös",  "ig",  "ra",   "re",   "ról",  "ről",  "ba",   "be",   "ban", "ben", "ból",
+    "ből", "hoz", "hez", "höz",  "nál",  "nél",  "tól",  "től",  "n",    "on",  "en",  "ön",
+    "nak", "nek", "val", "vel",  "ként", "ért",  "ul",   "ül",   "ja",   "je",  "ját", "jét",
+    "i",   "ai",  "ei",  "beli", "féle", "szor", "szer", "ször", "k",    "ak",  "ek",  "ok",
+    "ök",  "ed",  "ad",  "od",   "öd",   "edik", "adik", "odik", "ödik", "vá",  "vé",  "kor"};
+
+// What a line break cuts off at `width` columns: an ending carried to the
+// next line, or an option ("-f", "\-f" shown as "-f") that starts a line
+// apart from its command.
+std::vector<std::string> cut_offs(const char* page, int width)
+{
+    std::vector<std::string> lines = rendered(page, width);
+    std::vector<std::string> found;
+    for (const HyphenBreak& at : hyphen_breaks(lines))
+        if (!at.before.empty() && endings.contains(at.after))
+            found.push_back("the ending \"" + at.after + "\" cut off:\n" + lines[at.line] + "\n" +
+                            lines[at.line + 1]);
+    const std::regex option(R"(^ *(-|\u2010|\u2212)[A-Za-z])");
+    for (size_t k = 1; k < lines.size(); k++)
+        if (std::regex_search(lines[k], option))
+            found.push_back("an option cut off from its command:\n" + lines[k - 1] + "\n" +
+                            lines[k]);
+    return found;
+}
+
+TEST_P(ManualPageLayout, CutsOffNoEndingAndNoOption)
+{
+    const Layout& layout = GetParam();
+    for (const std::string& cut : cut_offs(layout.page, layout.width))
+        ADD_FAILURE() << ::testing::PrintToString(layout) << ": " << cut;
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, ManualPageLayout,
                          ::testing::Values(Layout{"legnagyobb.hu.1", 80, true},
                                            Layout{"legnagyobb.hu.1", 60, true},
@@ -241,6 +304,15 @@ INSTANTIATE_TEST_SUITE_P(Pages, ManualPageLayout,
                              return std::string(row.param.all_hungarian ? "Hungarian" : "English") +
                                     std::to_string(row.param.width);
                          });
+
+// A terminal may be of any width: at none does a line break cut off an
+// ending or an option.
+TEST_P(ManualPage, CutsOffNoEndingAndNoOptionAtAnyWidth)
+{
+    for (int width = 40; width <= 120; width++)
+        for (const std::string& cut : cut_offs(GetParam(), width))
+            ADD_FAILURE() << GetParam() << " at " << width << " columns: " << cut;
+}
 
 // The numbers of a list line such as "X= (67,-44,)", or none if the line is
 // not one.
@@ -299,7 +371,7 @@ TEST(WindowsReadMe, ItsExampleRunCountsPositionsFrom0)
 
 // A Hungarian document, and how it sets apart what it shows as written
 // (commands, output, the program's texts) from its own words.
-enum class Kind { markdown, manual, text };
+enum class Kind { markdown, manual, text, html };
 
 struct Document {
     const char* path;
@@ -341,14 +413,23 @@ std::string without_spans(const std::string& text, const std::string& open,
 // page's macro line (the program's texts are its bold ones), and nothing
 // in „…”, in `…` or in a page's \(Bq…\(rq, which quote what is written
 // elsewhere as it is written there. The Windows read-me's Hungarian part
-// ends where its English one begins.
+// ends where its English one begins; the web page's text is its body's
+// before the scripts, without its tags and its <pre> block.
 std::vector<std::string> own_words(const Document& document)
 {
     std::string text;
     bool shown_as_written = false;
+    bool in_body = document.kind != Kind::html;
     for (const std::string& line : page_lines(document.path)) {
         if (document.kind == Kind::text && line.ends_with("for Windows"))
             break;
+        if (document.kind == Kind::html && line.starts_with("<script"))
+            break;
+        if (!in_body) {
+            in_body = line == "<body>";
+            text += "\n";
+            continue;
+        }
         bool fence = document.kind == Kind::markdown ? line.starts_with("```")
                      : document.kind == Kind::manual ? line == ".EX" || line == ".EE"
                                                      : false;
@@ -358,6 +439,11 @@ std::vector<std::string> own_words(const Document& document)
                    !(document.kind == Kind::manual && line.starts_with(".")) &&
                    !(document.kind == Kind::text && line.starts_with("    "));
         text += (own ? line : "") + "\n";
+    }
+    if (document.kind == Kind::html) {
+        text = without_spans(text, "<pre>", "</pre>");
+        text = without_spans(text, "<", ">");
+        text = std::regex_replace(text, std::regex("&nbsp;"), "\u00A0");
     }
     text = without_spans(text, "\u201E", "\u201D");
     text = without_spans(text, "`", "`");
@@ -374,6 +460,7 @@ std::vector<std::string> own_words(const Document& document)
 struct Fault {
     const char* pattern;
     const char* instead;
+    bool across_lines = false;  // may start on one line and end on the next
 };
 
 // Positions count from 0, so an ordinal, which a reader takes from 1,
@@ -386,6 +473,10 @@ const Fault faults[] = {
     {"[0-9] [0-9]{3}([^0-9]|$)", "a no-break space between groups of digits, not a blank"},
     {"Ctrl-", "a key chord with +: „Ctrl+D”"},
     {"\"", "Hungarian quotes: „…”"},
+    // „1 és 10 között” leaves a pupil unsure whether the ends count.
+    {R"([0-9][^ ]* és \\?-?[0-9][^,;.]{0,24}között)",
+     "a range by its ends: „1-től 10-ig”, not „1 és 10 között”",
+     true},
 };
 
 class HungarianDocument : public ::testing::TestWithParam<Document> {};
@@ -396,21 +487,37 @@ TEST_P(HungarianDocument, NamesPositionsByNumberAndGroupsLargeNumbers)
     ASSERT_GT(lines.size(), 20U);
     for (const Fault& fault : faults) {
         const std::regex pattern(fault.pattern);
-        for (size_t k = 0; k < lines.size(); k++)
-            EXPECT_FALSE(std::regex_search(lines[k], pattern))
-                << GetParam().path << ":" << k + 1 << ": " << fault.instead << "\n"
-                << lines[k];
+        for (size_t k = 0; k < lines.size(); k++) {
+            // With the next line: a match that starts on this one.
+            std::string text = lines[k];
+            if (fault.across_lines && k + 1 < lines.size())
+                text += " " + lines[k + 1];
+            std::smatch match;
+            bool found = std::regex_search(text, match, pattern) &&
+                         static_cast<size_t>(match.position(0)) < lines[k].size();
+            EXPECT_FALSE(found) << GetParam().path << ":" << k + 1 << ": " << fault.instead << "\n"
+                                << text;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, HungarianDocument,
                          ::testing::Values(Document{"README.hu.md", Kind::markdown},
                                            Document{"legnagyobb.hu.1", Kind::manual},
-                                           Document{"cmake/windows-readme.txt", Kind::text}),
+                                           Document{"cmake/windows-readme.txt", Kind::text},
+                                           Document{"web/legnagyobb.html", Kind::html}),
                          [](const auto& row) {
-                             return std::string(row.param.kind == Kind::markdown ? "ReadMe"
-                                                : row.param.kind == Kind::manual ? "ManualPage"
-                                                                                 : "WindowsReadMe");
+                             switch (row.param.kind) {
+                             case Kind::markdown:
+                                 return "ReadMe";
+                             case Kind::manual:
+                                 return "ManualPage";
+                             case Kind::text:
+                                 return "WindowsReadMe";
+                             case Kind::html:
+                                 return "Page";
+                             }
+                             return "";
                          });
 
 }  // namespace

@@ -55,7 +55,7 @@ function stop() {
   run.waitingRead = null;
   echo('^C\n');
   draw();
-  tell('stopped', 'A futást leállította. A program nem fejezte be a munkáját. ' +
+  tell('stopped', 'Ön leállította a futást. A program nem fejezte be a munkáját. ' +
     'Új futás: Enter vagy az Új futás gomb.');
   say('A futás leállt.');
 }

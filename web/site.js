@@ -4,7 +4,7 @@
 // still runs, but only online.
 if ('serviceWorker' in navigator && window.isSecureContext) {
   navigator.serviceWorker.register('sw.js').catch(function (error) {
-    console.warn('legnagyobb: a lap internet nélkül nem fog működni, ' +
+    console.warn('legnagyobb: az oldal internet nélkül nem fog működni, ' +
                  'mert a service worker nem indult el: ' + error.message);
   });
 }

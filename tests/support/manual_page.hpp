@@ -33,7 +33,8 @@ inline std::vector<std::string> section(const std::vector<std::string>& lines,
 }
 
 // A page's text as a reader sees it: the escapes that keep a word whole
-// (\%) or a blank unbreakable (\ ) taken out.
+// (\%) or a blank unbreakable (\ ) taken out, and a minus (\-) as the
+// terminals show it.
 inline std::string unescaped(const std::string& text)
 {
     std::string shown;
@@ -42,6 +43,9 @@ inline std::string unescaped(const std::string& text)
             k++;
         } else if (text.compare(k, 2, "\\ ") == 0) {
             shown += ' ';
+            k++;
+        } else if (text.compare(k, 2, "\\-") == 0) {
+            shown += '-';
             k++;
         } else {
             shown += text[k];

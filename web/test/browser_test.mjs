@@ -319,7 +319,7 @@ const cases = [
     await page.clickOn('#line');
     await page.type('Control+C');
     await page.waitForState('stopped');
-    assert.match(await page.status(), /^A futást leállította/);
+    assert.match(await page.status(), /^Ön leállította a futást/);
     assert.deepEqual(await page.lines(), ['n= ? 7', 'm= ? ^C']);
   } },
   { name: 'StopButtonStopsALongRun', seconds: LONG_RUN_SECONDS, async run(page) {
@@ -327,7 +327,7 @@ const cases = [
     assert.ok(await page.waitForText('X= ('));
     await page.click('Leállítás');
     await page.waitForState('stopped', 5000);
-    assert.match(await page.status(), /^A futást leállította/);
+    assert.match(await page.status(), /^Ön leállította a futást/);
     assert.equal((await page.lines()).at(-1).slice(-2), '^C');
     await page.click('Új futás');
     await page.waitForRun();
