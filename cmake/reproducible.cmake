@@ -15,8 +15,19 @@
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(source_date_epoch $ENV{SOURCE_DATE_EPOCH})
 else()
+  # git's HEAD only where the source folder is the top of its own clone,
+  # not a source archive unpacked inside another repository.
   find_package(Git QUIET)
   if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE git_top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  file(REAL_PATH "${PROJECT_SOURCE_DIR}" source_dir)
+  if(git_top)
+    file(REAL_PATH "${git_top}" git_top)
+  endif()
+  if(git_top STREQUAL source_dir)
     execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                     OUTPUT_VARIABLE source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
