@@ -7,7 +7,7 @@
 #   CPack takes it from the environment, which cmake/cpack-options.cmake.in
 #   sets for each run of cpack (cmake/packages.cmake); the Windows Installer package takes it in
 #   cmake/msi.cmake;
-# - no path of the source folder in the programs (the release builds map it
+# - no path of the source folder in the program (its release builds map it
 #   to "." for __FILE__ and the like);
 # - archives with fixed modes (cmake/cpack-modes.cmake, before CPack packs)
 #   and made again in a fixed order, with fixed owners (cmake/repack.cmake,
@@ -49,7 +49,10 @@ if(NOT source_date_epoch MATCHES "^[0-9]+$")
   message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a number of seconds: ${source_date_epoch}")
 endif()
 
+# What the packaged programs link to (legnagyobb_reproducible); the tests
+# keep their whole paths, for their failures' file names.
+add_library(legnagyobb_reproducible INTERFACE)
 if(NOT MSVC)
-  target_compile_options(legnagyobb_flags INTERFACE
+  target_compile_options(legnagyobb_reproducible INTERFACE
                          $<$<CONFIG:Release,MinSizeRel>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>)
 endif()
