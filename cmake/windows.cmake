@@ -4,7 +4,7 @@
 # zip.
 if(MINGW)
   # rsvg-convert draws the icon, icotool packs it, wixl makes the installer
-  # and msitools give it its package code; faketime holds wixl's clock at
+  # and msitools give it its package code; faketime stops wixl's clock at
   # the commit's time, and zip makes the zip again in a fixed form.
   legnagyobb_find_tools(windows rsvg-convert:librsvg2-bin icotool:icoutils wixl:wixl
                         msibuild:msitools msiinfo:msitools faketime:faketime zip:zip)
