@@ -68,4 +68,13 @@ string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" source_dir_pattern "${PROJECT
 set(CPACK_SOURCE_IGNORE_FILES
     "^${source_dir_pattern}/\\.git(/|$)" "^${source_dir_pattern}/build(-[^/]*)?/"
     "^${source_dir_pattern}/web/node_modules/" "^${source_dir_pattern}/memcheck\\.log$")
+# The time of the last commit for each run of cpack, the modes of what it
+# packs fixed, and the zip and the source archive made again in a fixed
+# form (cmake/reproducible.cmake).
+configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake.in cpack-options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-options.cmake)
+if(CMAKE_HOST_UNIX)
+  set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-modes.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/repack.cmake)
+endif()
 include(CPack)
