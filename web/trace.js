@@ -210,7 +210,9 @@ var LegnagyobbTrace = (function () {
     equal: 'Egyenlő: nem változik, a korábbi pozíció marad.',
     smaller: 'Kisebb: nem változik.',
   };
-  var HEADERS = ['Y-beli hely', 'X-beli pozíció', 'Érték', 'Eddigi legnagyobb', 'Ennek pozíciója', 'Mi történt?'];
+  // No hyphen in a header: Orca says "X-beli" as "X mínusz beli".
+  var HEADERS = ['Hely az Y listában', 'Pozíció az X listában', 'Érték', 'Eddigi legnagyobb', 'Ennek pozíciója',
+                 'Mi történt?'];
 
   // ---- The run's output, kept for the trace ----
 
@@ -286,11 +288,7 @@ var LegnagyobbTrace = (function () {
     var head = element('thead');
     var headRow = element('tr');
     HEADERS.forEach(function (header) {
-      // "Y-beli" breaks at no hyphen, a narrow column's words at spaces.
-      var cell = element('th');
-      header.split(' ').forEach(function (word, k) {
-        cell.append(k === 0 ? '' : ' ', element('span', word, 'word'));
-      });
+      var cell = element('th', header);
       cell.scope = 'col';
       headRow.append(cell);
     });

@@ -115,7 +115,7 @@ async function assertTraceOfRun(page, { n, m, second = SECOND, says = [] }) {
   assert.deepEqual(named(shown.sentences[0]), expected.y, shown.sentences[0]);
   assert.deepEqual(named(shown.sentences[1]), expected.y.map((p) => expected.x[p]), shown.sentences[1]);
   assert.equal(shown.caption, 'Nyomkövetési táblázat');
-  assert.deepEqual(shown.headers, ['Y-beli hely', 'X-beli pozíció', 'Érték', 'Eddigi legnagyobb', 'Ennek pozíciója',
+  assert.deepEqual(shown.headers, ['Hely az Y listában', 'Pozíció az X listában', 'Érték', 'Eddigi legnagyobb', 'Ennek pozíciója',
                                    'Mi történt?'].map((header) => `TH col ${header}`));
   assert.equal(shown.rows.length, m);
   shown.rows.forEach((row, place) => {
