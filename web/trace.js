@@ -189,8 +189,8 @@ var LegnagyobbTrace = (function () {
         at.length <= 3 ?
         joinedWords(at.map(function (p) { return article(p) + ' ' + positionNamed(p); })) +
           ' pozíción áll, de ezeket a pozíciókat az Y lista nem sorolja fel' :
-        numeral(at.length) + ' pozíción áll (közülük ' + article(at[0]) + ' ' + positionNamed(at[0]) +
-          ' a legkisebb), de ezek közül egyet sem sorol fel az Y lista';
+        numeral(at.length) + ' pozíción áll, például ' + article(at[0]) + ' ' + positionNamed(at[0]) +
+          ' pozíción, de ezek közül egyet sem sorol fel az Y lista';
       said.push('Az X legnagyobb értéke, ' + largest + ', ' + where + '. Ezért ' + largest + ' nem számít.');
     }
     return said;
@@ -316,13 +316,27 @@ var LegnagyobbTrace = (function () {
     return box;
   }
 
+  // A sentence as a paragraph, in which a number and its suffix („-38”,
+  // „1-es”) break across no line: a line may break at a hyphen.
+  var NUMBER = /-?[0-9][0-9\u00a0]*(-[a-záéíóöőúüű]+)?/g;
+  function sentenceElement(sentence) {
+    var paragraph = element('p');
+    var from = 0;
+    sentence.replace(NUMBER, function (number, suffixed, at) {
+      paragraph.append(sentence.slice(from, at), element('span', number, 'number'));
+      from = at + number.length;
+    });
+    paragraph.append(sentence.slice(from));
+    return paragraph;
+  }
+
   // Shows the trace of a run that ended with its result, from what it
   // wrote on standard output (a Collector).
   function show(output) {
     var trace = output.trace();
     if (!trace)
       return clear();
-    var parts = trace.sentences.map(function (sentence) { return element('p', sentence); });
+    var parts = trace.sentences.map(sentenceElement);
     if (trace.model && trace.model.rows)
       parts.push(tableOf(trace.model));
     body.replaceChildren.apply(body, parts);

@@ -164,7 +164,10 @@ const runs = [
     says: ['Az Y lista 31 pozíciót sorol fel.', 'A 96 az X lista 11-es pozícióján áll.'] },
   // The edge of the working-out: 100 000 values in all, worked out; one
   // more, the result alone.
-  { name: 'AHundredThousandValues', n: 99969, m: 31, seconds: 240, says: ['az eredmény 96.'] },
+  // X's largest, 99, stands at 496 positions, none of them listed.
+  { name: 'AHundredThousandValues', n: 99969, m: 31, seconds: 240,
+    says: ['az eredmény 96.', 'Az X legnagyobb értéke, a 99, 496 pozíción áll, például a 166-os pozíción, de ezek ' +
+           'közül egyet sem sorol fel az Y lista. Ezért a 99 nem számít.'] },
   { name: 'MoreThanAHundredThousandValues', n: 99970, m: 31, seconds: 240,
     says: ['több mint 100\u00a0000 értéket', 'Az eredmény 95.'] },
 ];
