@@ -24,12 +24,15 @@ set(page_parts page.css=${PROJECT_SOURCE_DIR}/web/page.css legnagyobb.js=$<TARGE
 foreach(script IN LISTS page_scripts)
   list(APPEND page_parts page.js=${PROJECT_SOURCE_DIR}/${script})
 endforeach()
+# The trace of a run's result, a script and a style sheet of its own.
+list(APPEND page_parts trace.css=${PROJECT_SOURCE_DIR}/web/trace.css trace.js=${PROJECT_SOURCE_DIR}/web/trace.js)
 add_custom_command(
   OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/legnagyobb.html
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/legnagyobb.html
           -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/legnagyobb.html "-DPARTS=${page_parts}"
           -P ${PROJECT_SOURCE_DIR}/web/inline.cmake
   DEPENDS legnagyobb web/legnagyobb.html web/inline.cmake web/page.css ${page_scripts}
+          web/trace.css web/trace.js
   VERBATIM)
 
 # The same page as a web site for a school's own server (web/site.cmake):

@@ -42,6 +42,8 @@ function finish(run, code) {
   tell('ended', `${ended} Új futás: Enter vagy az Új futás gomb.`, code === null ? 'ismeretlen' : code);
   // Once, in this order: the result line or the message, then the end.
   say(`${spoken(run.messages || run.view.lastLine())}. ${ended}`);
+  if (code === 0 && !run.messages)
+    LegnagyobbTrace.show(run.output);   // how the result came out (trace.js)
   // The frame's own callbacks come before its layout and paint; a task
   // queued from there runs after them.
   requestAnimationFrame(() => setTimeout(() => { timings.endShown = performance.now(); }));
@@ -84,6 +86,8 @@ function programOf(run) {
         return;
       session.add(bytes);
       run.view.append(bytes);
+      if (fd === 1)
+        run.output.add(bytes);
       if (fd === 2)
         run.messages += decoder.decode(bytes).trim();
       drawSoon();
@@ -120,9 +124,11 @@ function start() {
     inputEnded: false,
     waitingRead: null,
     messages: '',
+    output: LegnagyobbTrace.collector(),   // standard output, for the trace
     sliceStart: performance.now(),
   };
   current = run;
+  LegnagyobbTrace.clear();
   screen.insertBefore(run.view.element, input);
   input.value = '';
   timings = {};

@@ -502,9 +502,9 @@ const cases = [
     assert.ok(whole.startsWith(before) && Buffer.byteLength(before) >= SHOWN / 2 - 1, 'the start is not the session\'s first half of the screen');
     assert.ok(whole.endsWith(after) && Buffer.byteLength(after) >= SHOWN / 2 - 1, 'the end is not the session\'s last half of the screen');
   } },
-  // Ctrl+P prints the title, the session with its message, and how the
-  // last run ended, whole however long: no control, no line being typed,
-  // no help. White space is left out of the comparison, as the printed
+  // Ctrl+P prints the title, the session with its message, how the last
+  // run ended and its trace, whole however long: no control, no line being
+  // typed, no help. White space is left out of the comparison, as the printed
   // lines wrap where the paper ends.
   { name: 'PrintedSessionHoldsTheRunsAlone', only: ['chromium'],
     why: 'a page is printed to a PDF as Ctrl+P prints it only by Chromium\'s DevTools (Page.printToPDF): Playwright prints none in Firefox, and WebKit\'s WebDriver has no Print Page',
@@ -519,9 +519,10 @@ const cases = [
     const printed = execFileSync(process.env.LEGNAGYOBB_PDFTOTEXT || 'pdftotext', ['-layout', '-', '-'],
                                  { input: Buffer.from(data, 'base64'), encoding: 'utf8' });
     const status = await page.status();
+    const trace = await page.evaluate(() => document.getElementById('trace').innerText);
     const bare = (text) => text.replace(/\s+/g, '');
     assertForASecond(bare(printed), seconds,
-                     (s) => bare(`legnagyobb\nn= ? 4\nm= ? abc\n${mNotANumber}\n${session(2000, 300, s)}\n${status}`),
+                     (s) => bare(`legnagyobb\nn= ? 4\nm= ? abc\n${mNotANumber}\n${session(2000, 300, s)}\n${status}\n${trace}`),
                      'the printed page');
   } },
 ];

@@ -158,7 +158,7 @@ function pixels(png, box) {
 // keeps what it stores in that folder, as a person's own browser does, so
 // that a site can be installed; without it, it forgets all at the end, as
 // a private window does.
-async function playwrightBackend(engine, url, { device, colorScheme, args, profile }, scratch) {
+async function playwrightBackend(engine, url, { device, colorScheme, args, profile, clock }, scratch) {
   const downloads = join(scratch, 'downloads');
   mkdirSync(downloads);
   const { hasTouch, isMobile, ...size } = devices[device];
@@ -209,6 +209,8 @@ async function playwrightBackend(engine, url, { device, colorScheme, args, profi
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
+  if (clock !== undefined)
+    await page.clock.setFixedTime(clock * 1000);
   await page.goto(url);
   return {
     cdp: engine === 'chromium' ? await context.newCDPSession(page) : undefined,
@@ -294,7 +296,7 @@ const gtkStyle = 'window, headerbar, toolbar, box, entry, button, progressbar, i
   '{ min-width: 0; min-height: 0; padding: 0; margin: 0; border: 0; font-size: 1px; }\n';
 
 // WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb of its own.
-async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
+async function webkitBackend(pagePath, { device, colorScheme, clock }, scratch) {
   const children = [];
   const stop = () => children.forEach((child) => child.exitCode === null && child.kill());
   process.on('exit', stop);
@@ -307,8 +309,11 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
   writeFileSync(join(config, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
   const served = /^https?:/.test(pagePath);
   const copy = join(scratch, 'legnagyobb.html');
+  // The calendar clock that `clock` fixes is the one the program's time()
+  // reads, Date.now.
+  const fixedClock = clock === undefined ? '' : `<script>Date.now = function () { return ${clock * 1000}; };</script>\n`;
   if (!served)
-    writeFileSync(copy, withErrorCollector(readFileSync(pagePath, 'utf8')));
+    writeFileSync(copy, withErrorCollector(readFileSync(pagePath, 'utf8')).replace('</script>\n', (end) => end + fixedClock));
 
   // WebDriver tells of no request, so MiniBrowser's proxy (its --proxy;
   // WebDriver's proxy capability leaves https out) is one that answers
@@ -516,13 +521,15 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
 //                        what the page asked the network for besides
 //                        itself; its uncaught errors; its console messages
 // `pagePath` may be an http:// address instead, and
-// `profile` a folder for Chromium's profile (see playwrightBackend).
+// `profile` a folder for Chromium's profile (see playwrightBackend), and
+// `clock` the second since 1970 at which the page's calendar clock stands
+// still, so that every run draws the lists of that second.
 export async function openPage(pagePath, { engine = 'chromium', device = 'desktop', colorScheme = 'light', args = [],
-                                           profile } = {}) {
+                                           profile, clock } = {}) {
   const scratch = mkdtempSync(join(tmpdir(), `legnagyobb-${engine}-`));
   const url = /^https?:/.test(pagePath) ? pagePath : pathToFileURL(pagePath).href;
-  const backend = engine === 'webkit' ? await webkitBackend(pagePath, { device, colorScheme }, scratch)
-    : await playwrightBackend(engine, url, { device, colorScheme, args, profile }, scratch);
+  const backend = engine === 'webkit' ? await webkitBackend(pagePath, { device, colorScheme, clock }, scratch)
+    : await playwrightBackend(engine, url, { device, colorScheme, args, profile, clock }, scratch);
   const driver = {
     engine,
     cdp: backend.cdp,

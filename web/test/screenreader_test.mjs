@@ -93,6 +93,34 @@ const cases = {
       assert.ok(given.some((text) => new RegExp(`m[ií]nusz\\s+${value.slice(1)}\\b`).test(text)),
                 `the voice is given no minus sign before ${value.slice(1)}: ${JSON.stringify(given)}`);
   },
+  // The trace's table, reached by Tab: its caption, then row by row with
+  // the arrow keys, each cell with its column's header, in Hungarian; a
+  // value's minus sign given to the voice as a word.
+  async TraceTableIsHeardCellByCell(orca) {
+    await answer(orca, /^n= \?/, '4');
+    await answer(orca, /^m= \?/, '3');
+    await orca.heardSince(/véget ért/);
+    const heard = [];
+    for (let k = 0; k < 12 && !heard.some((text) => text.startsWith('Nyomkövetési táblázat')); k++) {
+      await orca.press('Tab');
+      heard.push(...await orca.heardSince(/./, { timeout: 3000 }));
+    }
+    assert.ok(heard.some((text) => text.startsWith('Nyomkövetési táblázat')), `no caption heard: ${JSON.stringify(heard)}`);
+    const given = orca.givenToVoice().length;
+    const row = [];
+    for (let k = 0; k < 10 && !row.some((text) => text.startsWith('Mi történt? oszlopfejléc Kisebb')); k++) {
+      await orca.press('Down');
+      row.push(...await orca.heardSince(/./, { timeout: 3000 }));
+    }
+    // The row of Y's place 1: position 2, which holds -58; the largest
+    // stays -38, at position 0.
+    for (const cell of ['Pozíció az X listában oszlopfejléc 2.', 'Érték oszlopfejléc -58.',
+                        'Eddigi legnagyobb oszlopfejléc -38.', 'Ennek pozíciója oszlopfejléc 0.',
+                        'Mi történt? oszlopfejléc Kisebb: nem változik.'])
+      assert.ok(row.includes(cell), `"${cell}" is not heard: ${JSON.stringify(row)}`);
+    const voiced = orca.givenToVoice().slice(given);
+    assert.ok(voiced.some((text) => /m[ií]nusz\s+58/.test(text)), `no minus sign before 58: ${JSON.stringify(voiced)}`);
+  },
   // Tab from the line reaches each control, heard by its Hungarian label.
   async ControlsAreHeardByTheirLabels(orca) {
     await orca.heardSince(/^n= \?/);

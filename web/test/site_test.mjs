@@ -55,10 +55,15 @@ async function kept(page, cache) {
 }
 const cacheOf = (folder) => readFileSync(join(folder, 'sw.js'), 'utf8').match(/'(legnagyobb-[0-9a-f]{16})'/)[1];
 
-// The sample session, typed into the page as it is now.
+// The sample session, typed into the page as it is now, and the trace of
+// its result below it, a row for each of Y's three places.
 async function sampleSession(page) {
   const seconds = await run(page, 4, 3);
   assertForASecond((await page.lines()).join('\n'), seconds, (s) => session(4, 3, s), 'the screen');
+  const result = (await page.lines()).at(-1).replace('a legnagyobb elem', '');
+  const [said, rows] = await page.evaluate(() => [document.getElementById('trace-body').textContent,
+                                                  document.querySelectorAll('#trace tbody tr').length]);
+  assert.ok(said.includes(`az eredmény ${result}.`) && rows === 3, `the trace of the run: ${rows} rows, ${said}`);
 }
 
 const cases = [
