@@ -18,21 +18,21 @@ set(web_link_options
 target_link_options(legnagyobb PRIVATE ${web_link_options})
 set_property(TARGET legnagyobb APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/io.js)
 # The page's script, its files in the order that web/page.js gives.
-set(page_scripts page session screen speech console run controls)
+set(page_scripts page session screen speech console trace trace-view run controls)
 list(TRANSFORM page_scripts REPLACE "(.+)" "web/\\1.js")
 set(page_parts page.css=${PROJECT_SOURCE_DIR}/web/page.css legnagyobb.js=$<TARGET_FILE:legnagyobb>)
 foreach(script IN LISTS page_scripts)
   list(APPEND page_parts page.js=${PROJECT_SOURCE_DIR}/${script})
 endforeach()
-# The trace of a run's result, a script and a style sheet of its own.
-list(APPEND page_parts trace.css=${PROJECT_SOURCE_DIR}/web/trace.css trace.js=${PROJECT_SOURCE_DIR}/web/trace.js)
+# The trace of a run's result has a style sheet of its own.
+list(APPEND page_parts trace.css=${PROJECT_SOURCE_DIR}/web/trace.css)
 add_custom_command(
   OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/legnagyobb.html
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/legnagyobb.html
           -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/legnagyobb.html "-DPARTS=${page_parts}"
           -P ${PROJECT_SOURCE_DIR}/web/inline.cmake
   DEPENDS legnagyobb web/legnagyobb.html web/inline.cmake web/page.css ${page_scripts}
-          web/trace.css web/trace.js
+          web/trace.css
   VERBATIM)
 
 # The same page as a web site for a school's own server (web/site.cmake):

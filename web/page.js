@@ -5,12 +5,14 @@
 // readInput, unreadInput, writeOutput and afterWrite (io.js).
 //
 // The page's script is these files, joined in this order into one module
-// script of the page (CMakeLists.txt lists them):
+// script of the page (cmake/web.cmake lists them):
 //   page.js      this overview, and the page's elements
 //   session.js   every byte of the session, for Másolás and Mentés
 //   screen.js    what the screen shows of a run, its cut, and its drawing
 //   speech.js    what a screen reader is told, through the live region
 //   console.js   the console's line discipline and keys
+//   trace.js     the trace of a run's result: its working-out and words
+//   trace-view.js  the trace's drawing below the session, and its button
 //   run.js       a run's life: its start, its slices of work, its end
 //   controls.js  the status line, the buttons, and the first run
 // They share one scope: each uses what the files before it declare.

@@ -43,7 +43,7 @@ function finish(run, code) {
   // Once, in this order: the result line or the message, then the end.
   say(`${spoken(run.messages || run.view.lastLine())}. ${ended}`);
   if (code === 0 && !run.messages)
-    LegnagyobbTrace.show(run.output);   // how the result came out (trace.js)
+    traceView.show(run.output);   // how the result came out
   // The frame's own callbacks come before its layout and paint; a task
   // queued from there runs after them.
   requestAnimationFrame(() => setTimeout(() => { timings.endShown = performance.now(); }));
@@ -124,11 +124,11 @@ function start() {
     inputEnded: false,
     waitingRead: null,
     messages: '',
-    output: LegnagyobbTrace.collector(),   // standard output, for the trace
+    output: traceView.collector(),   // standard output, for the trace
     sliceStart: performance.now(),
   };
   current = run;
-  LegnagyobbTrace.clear();
+  traceView.clear();
   screen.insertBefore(run.view.element, input);
   input.value = '';
   timings = {};

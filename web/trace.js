@@ -1,37 +1,32 @@
 // The trace of a run's selection, as a classroom writes it down (a
-// „nyomkövetési táblázat”): below the session, how the last run's result
-// came out, worked out from the X and Y lines that the program wrote. The
-// program is not asked again and nothing is drawn again: the trace reads
-// only what the run wrote on standard output.
+// „nyomkövetési táblázat”): how the last run's result came out, worked
+// out from the X and Y lines that the program wrote. The program is not
+// asked again: the trace reads only what the run wrote on standard output.
 //
-// work() is the working-out alone (two list lines in, a model out);
-// sentences() puts a model into words; show() and clear() draw it in the
-// page's #trace section, whose button hides and shows it, as the page
-// remembers.
-var LegnagyobbTrace = (function () {
-  'use strict';
-
+// This file is the working-out and its words: work() takes the two list
+// lines and gives a model, sentences() puts a model into words, and a
+// Collector keeps a run's output for them. trace-view.js draws them.
+const traceWork = (() => {
   // A table with a row for each entry of Y stays readable, on a phone and
   // to a screen reader that walks it, up to this many rows; a longer Y
   // gets the sentences only.
-  var TABLE_ROWS = 30;
+  const TABLE_ROWS = 30;
   // Lists of more values than this get only what needs no working out,
   // the result and its sign, so that a long run's end comes as quickly as
   // without the trace.
-  var WORKED_VALUES = 100000;
+  const WORKED_VALUES = 100000;
   // The bytes that the output of that many values takes at most: a value
   // with its comma takes 5 ("-100,"), a position below 100 000 6
   // ("99999,"), and the prompts, brackets, line ends and result line less
   // than 64. Beyond it the output is not kept.
-  var KEPT_BYTES = 6 * WORKED_VALUES + 64;
-  var STORED = 'legnagyobb-nyomkovetes';
+  const KEPT_BYTES = 6 * WORKED_VALUES + 64;
 
   // ---- Numbers in Hungarian words ----
 
   // A number as the page writes it: its minus sign as the program writes
   // it, and more than four digits grouped by threes with no-break spaces.
   function numeral(value) {
-    var digits = String(Math.abs(value));
+    let digits = String(Math.abs(value));
     if (digits.length > 4)
       digits = digits.replace(/\B(?=(\d{3})+$)/g, '\u00a0');
     return (value < 0 ? '-' : '') + digits;
@@ -43,8 +38,8 @@ var LegnagyobbTrace = (function () {
   function article(value) {
     if (value < 0)
       return 'a';
-    var digits = String(value);
-    var lead = digits.length % 3 || 3;   // the digits of the leading group
+    const digits = String(value);
+    const lead = digits.length % 3 || 3;   // the digits of the leading group
     if (digits[0] === '5')
       return 'az';
     return digits[0] === '1' && lead === 1 ? 'az' : 'a';
@@ -54,8 +49,8 @@ var LegnagyobbTrace = (function () {
   // pozíció”), which follows the last word said: „nulla” -s, „egy” -es,
   // „kettő” -es, „három” -as, „húsz” -as, „száz” -as, „ezer” -es,
   // „millió” -s …
-  var UNIT_SUFFIX = ['s', 'es', 'es', 'as', 'es', 'ös', 'os', 'es', 'as', 'es'];
-  var TEN_SUFFIX = ['', 'es', 'as', 'as', 'es', 'es', 'as', 'es', 'as', 'es'];
+  const UNIT_SUFFIX = ['s', 'es', 'es', 'as', 'es', 'ös', 'os', 'es', 'as', 'es'];
+  const TEN_SUFFIX = ['', 'es', 'as', 'as', 'es', 'es', 'as', 'es', 'as', 'es'];
   function suffix(value) {
     value = Math.abs(value);
     if (value === 0)
@@ -83,12 +78,12 @@ var LegnagyobbTrace = (function () {
   // The numbers of a list line as the program writes it ("X= (67,-44,)"),
   // or null if the line is not one.
   function listOf(line, letter) {
-    var head = letter + '= (';
+    const head = letter + '= (';
     if (typeof line !== 'string' || line.slice(0, head.length) !== head || line.slice(-2) !== ',)')
       return null;
-    var items = line.slice(head.length, -2).split(',');
-    var numbers = new Array(items.length);
-    for (var k = 0; k < items.length; k++) {
+    const items = line.slice(head.length, -2).split(',');
+    const numbers = new Array(items.length);
+    for (let k = 0; k < items.length; k++) {
       if (!/^-?[0-9]+$/.test(items[k]))
         return null;
       numbers[k] = Number(items[k]);
@@ -107,20 +102,20 @@ var LegnagyobbTrace = (function () {
   // the positions of X's own largest value when it is larger than the
   // result, which are then positions that Y does not list.
   function work(xLine, yLine) {
-    var x = listOf(xLine, 'X');
-    var y = listOf(yLine, 'Y');
+    const x = listOf(xLine, 'X');
+    const y = listOf(yLine, 'Y');
     if (!x || !y)
       return null;
-    var n = x.length, m = y.length;
-    for (var j = 0; j < m; j++)
+    const n = x.length, m = y.length;
+    for (let j = 0; j < m; j++)
       if (y[j] >= n)
         return null;
-    var table = m <= TABLE_ROWS;
-    var rows = table ? [] : null;
-    var largest = x[y[0]], largestAt = y[0], largestPlace = 0;
-    for (var i = 0; i < m; i++) {
-      var value = x[y[i]];
-      var change = i === 0 ? 'start' : value > largest ? 'larger' : value === largest ? 'equal' : 'smaller';
+    const table = m <= TABLE_ROWS;
+    const rows = table ? [] : null;
+    let largest = x[y[0]], largestAt = y[0], largestPlace = 0;
+    for (let i = 0; i < m; i++) {
+      const value = x[y[i]];
+      const change = i === 0 ? 'start' : value > largest ? 'larger' : value === largest ? 'equal' : 'smaller';
       if (change === 'larger') {
         largest = value;
         largestAt = y[i];
@@ -132,19 +127,19 @@ var LegnagyobbTrace = (function () {
     }
     if (table)
       rows[largestPlace].gives = true;
-    var largestOfX = x[0];
-    for (var k = 1; k < n; k++)
+    let largestOfX = x[0];
+    for (let k = 1; k < n; k++)
       if (x[k] > largestOfX)
         largestOfX = x[k];
-    var unlisted = [];
+    const unlisted = [];
     if (largestOfX > largest)
-      for (var p = 0; p < n; p++)
+      for (let p = 0; p < n; p++)
         if (x[p] === largestOfX)
           unlisted.push(p);
     return {
       n: n, m: m, result: largest, resultAt: largestAt, resultPlace: largestPlace,
       largestOfX: largestOfX, unlisted: unlisted, rows: rows,
-      values: table ? y.map(function (position) { return x[position]; }) : null,
+      values: table ? y.map((position) => x[position]) : null,
     };
   }
 
@@ -161,10 +156,10 @@ var LegnagyobbTrace = (function () {
 
   // The sentences that explain a model, in order.
   function sentences(model) {
-    var said = [];
-    var result = model.result;
+    let said = [];
+    const result = model.result;
     if (model.rows) {
-      var named = model.rows.map(function (row) { return article(row.position) + ' ' + positionNamed(row.position); });
+      const named = model.rows.map((row) => `${article(row.position)} ${positionNamed(row.position)}`);
       said.push('Az Y lista ' + joinedWords(named) + ' pozíciót sorolja fel.');
       said.push(model.m === 1 ? 'Az X listában ezen a pozíción ' + numeral(model.values[0]) + ' áll.' :
         'Az X listában ezeken a pozíciókon ' + joinedWords(model.values.map(numeral)) + ' áll.');
@@ -181,13 +176,13 @@ var LegnagyobbTrace = (function () {
         positionNamed(model.resultPlace) + ' helyén sorolja fel először.');
     }
     said = said.concat(signSentence(result, model.m));
-    var at = model.unlisted;
+    const at = model.unlisted;
     if (at.length > 0) {
-      var largest = article(model.largestOfX) + ' ' + numeral(model.largestOfX);
-      var where = at.length === 1 ?
+      const largest = article(model.largestOfX) + ' ' + numeral(model.largestOfX);
+      const where = at.length === 1 ?
         article(at[0]) + ' ' + positionNamed(at[0]) + ' pozíción áll, de ezt a pozíciót az Y lista nem sorolja fel' :
         at.length <= 3 ?
-        joinedWords(at.map(function (p) { return article(p) + ' ' + positionNamed(p); })) +
+        joinedWords(at.map((p) => `${article(p)} ${positionNamed(p)}`)) +
           ' pozíción áll, de ezeket a pozíciókat az Y lista nem sorolja fel' :
         numeral(at.length) + ' pozíción áll, például ' + article(at[0]) + ' ' + positionNamed(at[0]) +
           ' pozíción, de ezek közül egyet sem sorol fel az Y lista';
@@ -204,14 +199,14 @@ var LegnagyobbTrace = (function () {
   }
 
   // What a row's last cell says of it.
-  var CHANGES = {
+  const CHANGES = {
     start: 'Ez a kezdőérték.',
     larger: 'Nagyobb: ez az új legnagyobb.',
     equal: 'Egyenlő: nem változik, a korábbi pozíció marad.',
     smaller: 'Kisebb: nem változik.',
   };
   // No hyphen in a header: Orca says "X-beli" as "X mínusz beli".
-  var HEADERS = ['Hely az Y listában', 'Pozíció az X listában', 'Érték', 'Eddigi legnagyobb', 'Ennek pozíciója',
+  const HEADERS = ['Hely az Y listában', 'Pozíció az X listában', 'Érték', 'Eddigi legnagyobb', 'Ennek pozíciója',
                  'Mi történt?'];
 
   // ---- The run's output, kept for the trace ----
@@ -219,165 +214,55 @@ var LegnagyobbTrace = (function () {
   // Takes a run's standard output as it is written: all of it while it
   // fits in KEPT_BYTES, and always its last bytes, which hold the result
   // line. Copies what it keeps, as the writer may use its bytes again.
-  function Collector() {
-    this.chunks = [];
-    this.bytes = 0;
-    this.tail = new Uint8Array(0);
-  }
-  Collector.prototype.add = function (bytes) {
-    this.bytes += bytes.length;
-    if (this.bytes <= KEPT_BYTES)
+  class Collector {
+    constructor() {
+      this.chunks = [];
+      this.bytes = 0;
+      this.tail = new Uint8Array(0);
+    }
+
+    add(bytes) {
+      this.bytes += bytes.length;
+      if (this.bytes <= KEPT_BYTES)
       this.chunks.push(bytes.slice());
-    else
+      else
       this.chunks = null;
-    var tail = new Uint8Array(Math.min(64, this.tail.length + bytes.length));
-    var fromBytes = Math.min(tail.length, bytes.length);
-    tail.set(this.tail.subarray(this.tail.length - (tail.length - fromBytes)), 0);
-    tail.set(bytes.subarray(bytes.length - fromBytes), tail.length - fromBytes);
-    this.tail = tail;
-  };
-  // The run's result, from its last line, or null.
-  Collector.prototype.result = function () {
-    var found = /a legnagyobb elem(-?[0-9]+)$/.exec(new TextDecoder().decode(this.tail));
-    return found ? Number(found[1]) : null;
-  };
-  // What the trace says of the run: its sentences, and its model where
-  // the lists were worked out; null when the output holds no result line,
-  // or lists that do not agree with it.
-  Collector.prototype.trace = function () {
-    var result = this.result();
-    if (result === null)
-      return null;
-    if (!this.chunks)
-      return { sentences: resultSentences(result), model: null };
-    var all = new Uint8Array(this.bytes);
-    var at = 0;
-    this.chunks.forEach(function (chunk) { all.set(chunk, at); at += chunk.length; });
-    // The output holds no line end before the X list's end: its first
-    // line is the two prompts and the X list.
-    var lines = new TextDecoder().decode(all).split('\n');
-    if (lines.length !== 3)
-      return null;
-    var model = work(lines[0].slice(lines[0].indexOf('X= (')), lines[1]);
-    if (!model || model.result !== result)
-      return null;
-    if (model.n + model.m > WORKED_VALUES)
-      return { sentences: resultSentences(result), model: null };
-    return { sentences: sentences(model), model: model };
-  };
+      const tail = new Uint8Array(Math.min(64, this.tail.length + bytes.length));
+      const fromBytes = Math.min(tail.length, bytes.length);
+      tail.set(this.tail.subarray(this.tail.length - (tail.length - fromBytes)), 0);
+      tail.set(bytes.subarray(bytes.length - fromBytes), tail.length - fromBytes);
+      this.tail = tail;
+    }
 
-  // ---- Drawing ----
+    // The run's result, from its last line, or null.
+    result() {
+      const found = /a legnagyobb elem(-?[0-9]+)$/.exec(new TextDecoder().decode(this.tail));
+      return found ? Number(found[1]) : null;
+    }
 
-  var section = document.getElementById('trace');
-  var toggle = document.getElementById('trace-toggle');
-  var body = document.getElementById('trace-body');
-
-  function element(name, text, className) {
-    var made = document.createElement(name);
-    if (text !== undefined)
-      made.textContent = text;
-    if (className)
-      made.className = className;
-    return made;
-  }
-
-  function tableOf(model) {
-    var table = element('table');
-    var caption = element('caption', 'Nyomkövetési táblázat');
-    caption.id = 'trace-caption';
-    var head = element('thead');
-    var headRow = element('tr');
-    HEADERS.forEach(function (header) {
-      var cell = element('th', header);
-      cell.scope = 'col';
-      headRow.append(cell);
-    });
-    head.append(headRow);
-    var rows = element('tbody');
-    model.rows.forEach(function (row) {
-      var line = element('tr', undefined, row.change === 'start' || row.change === 'larger' ? 'changes' : '');
-      if (row.gives)
-        line.classList.add('gives');
-      var place = element('th', numeral(row.place));
-      place.scope = 'row';
-      line.append(place, element('td', numeral(row.position)), element('td', numeral(row.value)),
-                  element('td', numeral(row.largest)), element('td', numeral(row.largestAt)),
-                  element('td', CHANGES[row.change] + (row.gives ? ' Ez adja az eredményt.' : '')));
-      rows.append(line);
-    });
-    table.append(caption, head, rows);
-    // A table wider than the page scrolls inside this box, which the
-    // keyboard can reach and scroll too.
-    var box = element('div', undefined, 'trace-table');
-    box.setAttribute('role', 'region');
-    box.setAttribute('aria-labelledby', 'trace-caption');
-    box.tabIndex = 0;
-    box.append(table);
-    return box;
-  }
-
-  // A sentence as a paragraph, in which a number and its suffix („-38”,
-  // „1-es”) break across no line: a line may break at a hyphen.
-  var NUMBER = /-?[0-9][0-9\u00a0]*(-[a-záéíóöőúüű]+)?/g;
-  function sentenceElement(sentence) {
-    var paragraph = element('p');
-    var from = 0;
-    sentence.replace(NUMBER, function (number, suffixed, at) {
-      paragraph.append(sentence.slice(from, at), element('span', number, 'number'));
-      from = at + number.length;
-    });
-    paragraph.append(sentence.slice(from));
-    return paragraph;
-  }
-
-  // Shows the trace of a run that ended with its result, from what it
-  // wrote on standard output (a Collector).
-  function show(output) {
-    var trace = output.trace();
-    if (!trace)
-      return clear();
-    var parts = trace.sentences.map(sentenceElement);
-    if (trace.model && trace.model.rows)
-      parts.push(tableOf(trace.model));
-    body.replaceChildren.apply(body, parts);
-    section.hidden = false;
-  }
-
-  // No trace: for a run that is under way, or ended otherwise.
-  function clear() {
-    section.hidden = true;
-    body.replaceChildren();
-  }
-
-  // The button shows and hides the trace; the choice is kept for the next
-  // visit where the browser lets the page keep it.
-  function setShown(shown) {
-    toggle.setAttribute('aria-expanded', String(shown));
-    body.hidden = !shown;
-  }
-  function stored() {
-    try {
-      return window.localStorage.getItem(STORED);
-    } catch (error) {
-      return null;   // storage refused, as for a file in some browsers
+    // What the trace says of the run: its sentences, and its model where
+    // the lists were worked out; null when the output holds no result line,
+    // or lists that do not agree with it.
+    trace() {
+      const result = this.result();
+      if (result === null)
+        return null;
+      if (!this.chunks)
+        return { sentences: resultSentences(result), model: null };
+      const all = joined(this.chunks, this.bytes);
+      // The output holds no line end before the X list's end: its first
+      // line is the two prompts and the X list.
+      const lines = new TextDecoder().decode(all).split('\n');
+      if (lines.length !== 3)
+        return null;
+      const model = work(lines[0].slice(lines[0].indexOf('X= (')), lines[1]);
+      if (!model || model.result !== result)
+        return null;
+      if (model.n + model.m > WORKED_VALUES)
+        return { sentences: resultSentences(result), model: null };
+      return { sentences: sentences(model), model: model };
     }
   }
-  setShown(stored() !== 'rejtve');
-  toggle.addEventListener('click', function () {
-    var shown = toggle.getAttribute('aria-expanded') !== 'true';
-    setShown(shown);
-    try {
-      window.localStorage.setItem(STORED, shown ? 'mutatva' : 'rejtve');
-    } catch (error) {
-      // kept for this visit only
-    }
-  });
 
-  return {
-    work: work,
-    sentences: sentences,
-    collector: function () { return new Collector(); },
-    show: show,
-    clear: clear,
-  };
+  return { numeral, work, sentences, Collector, CHANGES, HEADERS };
 })();
