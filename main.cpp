@@ -19,21 +19,7 @@
 #include <string>
 #include <string_view>
 
-// What differs between Windows, the POSIX systems and the page, in
-// platform.cpp; a line of contract each.
-// Sets up the run: a pause at exit on a Windows console of its own, the
-// system's reasons in the person's language, a file too large made an error.
-void prepare_the_platform();
-// The bytes that each write of a list takes, at most `most`; a pipe grows.
-std::size_t bytes_per_write(std::size_t most);
-// Writes all the bytes to standard output; false, errno set, if a write fails.
-bool write_out(const char* data, std::size_t size);
-// Writes the message's line to standard error, at a terminal on a line of
-// its own; main tells where the typing, as echoed, left the cursor.
-void write_message(std::string_view line, bool typing_ended_the_line, bool typing_left_a_line_open);
-// The bytes that standard input holds now, up to `most`: what has already
-// arrived, never waiting for more.
-std::string input_already_arrived(std::size_t most);
+#include "platform.hpp"
 
 // Unicode's invisible characters that steer how text is drawn: the soft
 // hyphen, the bidirectional marks, embeddings, overrides and isolates, the
@@ -157,26 +143,28 @@ constexpr int position_room = 11;
 
 int main()
 {
+    // The run, in seven steps:
+    //   1. the prompts and the two sizes, each checked as it is read;
+    //   2. the arrays x and y;
+    //   3. the seed, the time just after the sizes were read;
+    //   4. x, drawn and written as the X list;
+    //   5. y, drawn and written as the Y list;
+    //   6. the selection of the largest value at the listed positions;
+    //   7. the result line.
+    // A size that cannot be used, memory that cannot be had and output that
+    // cannot be written each end the run with a message and status 1.
     prepare_the_platform();
 
-    // Whether the person's typing, as a terminal echoes it, has ended the
-    // line of the last prompt, where the reading of the sizes has stopped.
-    // A terminal hands over its input a line at a time: the rest of the line
-    // on which n was typed, up to its line end, was shown before m's prompt,
-    // and the line that holds an unread character has been ended by Enter,
-    // or by Ctrl-D, which cannot be told apart; Enter is taken.
-    bool typing_ended_the_line = false;
-    bool line_of_n_unread = false;  // its line end is still ahead
-    // Whether the echo leaves the cursor within a typed line, whatever the
-    // prompts did: the input ended right after a character other than a
-    // line end, as Ctrl-D in the middle of a line ends it.
-    bool typing_left_a_line_open = false;
+    // Where the typing, as a terminal echoes it, has left the cursor since
+    // the last prompt. A terminal hands over its input a line at a time, so
+    // the line that holds an unread character has been ended, by Enter or
+    // by Ctrl-D, which cannot be told apart; Enter is taken.
+    Cursor cursor = after_the_prompt;
 
-    // A message: the program's name, the text and its line end, one line
-    // on standard error; the run then ends with status 1.
+    // A message: the program's name, the text and its line end on standard
+    // error; the run then ends with status 1.
     auto fail = [&](const std::string& message) {
-        write_message(
-            "legnagyobb: " + message + "\n", typing_ended_the_line, typing_left_a_line_open);
+        write_message("legnagyobb: " + message + "\n", cursor);
         return 1;
     };
     auto write_failed = [&] {
@@ -186,7 +174,7 @@ int main()
 
     // Reads one size, named `name`. Returns an empty text when the size is
     // usable, else the message that says what is wrong and what to type.
-    const std::string largest = "2\u00a0147\u00a0483\u00a0647";
+    const std::string largest = grouped(INT_MAX);
     const std::string whole_number = "; írjon be 1 és " + largest + " közötti egész számot";
     const std::string digits_only =
         "; írjon be 1 és " + largest + " közötti számot, csak számjegyekkel";
@@ -232,41 +220,48 @@ int main()
             if (read != "\xEF\xBB\xBF")
                 return not_whole(of_size, std::string(read), false);
         }
+        // After n, the reading stopped at an unread character: the rest of
+        // its line, up to its line end, was echoed before m's prompt, which
+        // then moved the cursor on.
+        bool on_the_line_of_n = cursor == at_a_line_start;
+        if (on_the_line_of_n)
+            cursor = after_the_prompt;
+        // The echo of what was read moves the cursor: to a line's start at
+        // a line end, and where the reading stopped before an unread
+        // character, whose line was handed over whole; else into the typed
+        // line. The line end of n's line was echoed before m's prompt.
+        auto echoed = [&](bool to_a_line_end) {
+            cursor = !to_a_line_end     ? within_a_typed_line
+                     : on_the_line_of_n ? after_the_prompt
+                                        : at_a_line_start;
+        };
         // White space is skipped as std::ws does, noting the line ends.
-        typing_ended_the_line = false;
         int first = EOF;
         for (; (first = std::cin.peek()) != EOF &&
                std::isspace(static_cast<char>(first), std::cin.getloc());
              std::cin.get()) {
-            typing_ended_the_line = first == '\n' && !line_of_n_unread;
-            line_of_n_unread = line_of_n_unread && first != '\n';
-            typing_left_a_line_open = first != '\n';
+            echoed(first == '\n');
+            on_the_line_of_n = on_the_line_of_n && first != '\n';
         }
         if (std::ferror(stdin))
             return unreadable(of_size);
         if (std::cin.eof())
             return of_size + " hiányzik, véget ért a bemenet" + whole_number;
-        bool on_the_line_of_n = line_of_n_unread;
         std::cin >> size;
         if (std::ferror(stdin))
             return unreadable(of_size);
-        // Stopped at an unread character, or at the end of input after some.
-        typing_ended_the_line = !std::cin.eof() && !line_of_n_unread;
-        line_of_n_unread = !std::cin.eof();
-        typing_left_a_line_open = std::cin.eof();
+        echoed(!std::cin.eof());
         // On overflow the stream fails and holds the nearest limit.
         if (std::cin.fail() && size == INT_MAX)
             return of_size + " nagyobb, mint " + largest + whole_number;
-        if (std::cin.fail() && size == INT_MIN)
-            return of_size + " kisebb, mint 1" + whole_number;
         // A sign that no digit follows is the only text that the reading
         // takes and rejects.
-        if (std::cin.fail())
+        if (std::cin.fail() && size != INT_MIN)
             return not_whole(of_size,
                              first == '+' || first == '-' ? std::string(1, static_cast<char>(first))
                                                           : "",
                              on_the_line_of_n);
-        if (size < 1)
+        if (std::cin.fail() || size < 1)
             return of_size + " kisebb, mint 1" + whole_number;
         return "";
     };
