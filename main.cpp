@@ -247,22 +247,37 @@ int main()
             return unreadable(of_size);
         if (std::cin.eof())
             return of_size + " hiányzik, véget ért a bemenet" + whole_number;
-        std::cin >> size;
+        // The sign and the digits, as std::cin >> size reads them, but the
+        // reading stops at an eleventh digit after the leading zeros: the
+        // size is then surely beyond 2 147 483 647, and the rest of the
+        // digits, which may never end, is left unread.
+        bool negative = first == '-';
+        if (first == '+' || first == '-')
+            std::cin.get();
+        long long value = 0;
+        int digits = 0, significant = 0;
+        for (int digit = std::cin.peek(); digit >= '0' && digit <= '9' && significant <= 10;
+             digit = std::cin.peek()) {
+            std::cin.get();
+            value = value * 10 + (digit - '0');
+            digits++;
+            significant += value > 0;
+        }
         if (std::ferror(stdin))
             return unreadable(of_size);
         echoed(!std::cin.eof());
-        // On overflow the stream fails and holds the nearest limit.
-        if (std::cin.fail() && size == INT_MAX)
-            return of_size + " nagyobb, mint " + largest + whole_number;
         // A sign that no digit follows is the only text that the reading
         // takes and rejects.
-        if (std::cin.fail() && size != INT_MIN)
+        if (digits == 0)
             return not_whole(of_size,
-                             first == '+' || first == '-' ? std::string(1, static_cast<char>(first))
-                                                          : "",
+                             negative || first == '+' ? std::string(1, static_cast<char>(first))
+                                                      : "",
                              on_the_line_of_n);
-        if (std::cin.fail() || size < 1)
+        if (!negative && value > INT_MAX)
+            return of_size + " nagyobb, mint " + largest + whole_number;
+        if (negative || value < 1)
             return of_size + " kisebb, mint 1" + whole_number;
+        size = static_cast<int>(value);
         return "";
     };
 
