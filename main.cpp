@@ -160,45 +160,62 @@ int main()
     // the line that holds an unread character has been ended, by Enter or
     // by Ctrl-D, which cannot be told apart; Enter is taken.
     Cursor cursor = after_the_prompt;
+    // The two sizes, read in step 1.
+    int n = 0, m = 0;
 
     // A message: the program's name, the text and its line end on standard
-    // error; the run then ends with status 1.
+    // error; the run then ends with status 1. A message that one line of 80
+    // columns cannot hold takes two: what is wrong, then what to do.
     auto fail = [&](const std::string& message) {
         write_message("legnagyobb: " + message + "\n", cursor);
         return 1;
     };
+    // The system's reason for a fault, after it on its line, or on a line of
+    // its own where the two would take more than 80 columns, a character
+    // each: a reason may be long in some languages.
+    auto with_reason = [](int error, const std::string& fault) {
+        std::string reason = std::strerror(error);
+        std::string line = "legnagyobb: " + fault + ": " + reason;
+        auto columns = std::count_if(line.begin(), line.end(), [](char byte) {
+            return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80;
+        });
+        return fault + (columns <= 80 ? ": " : ":\n") + reason;
+    };
     auto write_failed = [&] {
         int error = errno;
-        return fail(std::string("a kimenet írása nem sikerült: ") + std::strerror(error));
+        return fail(with_reason(error, "a kimenet írása nem sikerült"));
     };
 
     // Reads one size, named `name`. Returns an empty text when the size is
     // usable, else the message that says what is wrong and what to type.
     const std::string largest = grouped(INT_MAX);
-    const std::string whole_number = "; írjon be 1 és " + largest + " közötti egész számot";
-    const std::string digits_only =
-        "; írjon be 1 és " + largest + " közötti számot, csak számjegyekkel";
+    const std::string type_a_size = "\nírjon be egy egész számot 1-től " + largest + "-ig";
     // A read that fails sets standard input's error flag, wherever it falls:
     // before, inside or right after the digits. Then the digits read so far
     // are not the number that was typed, and errno tells why.
-    auto unreadable = [](const std::string& size) {
+    auto unreadable = [&](const std::string& size) {
         int error = errno;
-        return size + " nem olvasható be: " + std::strerror(error);
+        return with_reason(error, size + " nem olvasható be");
     };
     // Text that is no number is quoted from where the reading stopped, with
     // what the reading took of it (`taken`), to the end of its line: only
     // what has already arrived, as the person may still be typing. The
-    // whole line, "legnagyobb: " and CR LF included, stays within 200 bytes.
+    // whole message, "legnagyobb: " and each line end as CR LF included,
+    // stays within 200 bytes. Where the text stood on the line of n, n was
+    // read from its start ("3,5"), and the message says what n became.
     auto not_whole = [&](const std::string& size, const std::string& taken, bool on_the_line_of_n) {
         std::string typed = taken + input_already_arrived(200);
         typed = typed.substr(0, typed.find('\n'));
         if (typed.ends_with('\r'))  // a CR LF line end
             typed.pop_back();
         std::string before = size + " nem egész szám: „";
-        std::string after =
-            std::string("”") + (on_the_line_of_n ? ", ez az n sorában maradt" : "") + digits_only;
-        std::size_t room =
-            200 - std::string_view("legnagyobb: \r\n").size() - before.size() - after.size();
+        std::string after = "”";
+        if (on_the_line_of_n)
+            after += ", ez az n sorában maradt\naz n értéke " + grouped(n) + " lett";
+        after += "; csak számjegyeket írjon be";
+        std::string whole = "legnagyobb: " + before + after + "\n";
+        std::size_t room = 200 - whole.size() -
+                           static_cast<std::size_t>(std::count(whole.begin(), whole.end(), '\n'));
         return before + shown_safely(typed, room) + after;
     };
     auto read_size = [&](int& size, const std::string& name, bool at_start) -> std::string {
@@ -215,7 +232,7 @@ int main()
                 return unreadable(of_size);
             std::string_view read(mark, static_cast<std::size_t>(std::cin.gcount()));
             if (read == "\xFF\xFE" || read == "\xFE\xFF")
-                return of_size + " nem olvasható be: a bemenet UTF-16 kódolású; mentse el a fájlt "
+                return of_size + " nem olvasható be: a bemenet UTF-16 kódolású\nmentse a fájlt "
                                  "UTF-8 kódolással (Jegyzettömb: Mentés másként, Kódolás: UTF-8)";
             if (read != "\xEF\xBB\xBF")
                 return not_whole(of_size, std::string(read), false);
@@ -246,7 +263,7 @@ int main()
         if (std::ferror(stdin))
             return unreadable(of_size);
         if (std::cin.eof())
-            return of_size + " hiányzik, véget ért a bemenet" + whole_number;
+            return of_size + " hiányzik, véget ért a bemenet" + type_a_size;
         // The sign and the digits, as std::cin >> size reads them, but the
         // reading stops at an eleventh digit after the leading zeros: the
         // size is then surely beyond 2 147 483 647, and the rest of the
@@ -274,9 +291,9 @@ int main()
                                                       : "",
                              on_the_line_of_n);
         if (!negative && value > INT_MAX)
-            return of_size + " nagyobb, mint " + largest + whole_number;
+            return of_size + " nagyobb, mint " + largest + type_a_size;
         if (negative || value < 1)
-            return of_size + " kisebb, mint 1" + whole_number;
+            return of_size + " kisebb, mint 1" + type_a_size;
         size = static_cast<int>(value);
         return "";
     };
@@ -287,12 +304,10 @@ int main()
     auto write_text = [](std::string_view text) { return write_out(text.data(), text.size()); };
     if (!write_text("n= ? "))
         return write_failed();
-    int n = 0;
     if (std::string wrong = read_size(n, "n", true); !wrong.empty())
         return fail(wrong);
     if (!write_text("m= ? "))
         return write_failed();
-    int m = 0;
     if (std::string wrong = read_size(m, "m", false); !wrong.empty())
         return fail(wrong);
 
@@ -314,7 +329,7 @@ int main()
     std::unique_ptr<int[], decltype(release)> y(x ? allocate(m) : nullptr, release);
     if (!x || !y)
         return fail("nincs elég memória " + grouped(n) + " + " + grouped(m) +
-                    " érték tárolásához; válasszon kisebb méreteket");
+                    " érték tárolásához\nválasszon kisebb méreteket");
 
     // 3. One seed, the time just after the sizes were read.
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the lists are defined by this seed

@@ -93,16 +93,17 @@ const std::string both = "n= ? m= ? ";
 // Every message about a size, whole.
 const std::string n_missing = "az n értéke hiányzik, véget ért a bemenet" + type_a_whole_number;
 const std::string m_missing = "az m értéke hiányzik, véget ért a bemenet" + type_a_whole_number;
-// Text that is no number, quoted as the message shows it; for m, whether it
-// stood on the line of n.
+// Text that is no number, quoted as the message shows it; for m, which
+// these rows all type on the line of n, also what n became: 4, unless the
+// row says another.
 std::string n_not_whole(const std::string& quoted)
 {
     return "az n értéke nem egész szám: „" + quoted + "”" + type_digits_only;
 }
-std::string m_not_whole(const std::string& quoted, bool on_the_line_of_n = true)
+std::string m_not_whole(const std::string& quoted, const std::string& n = "4")
 {
-    return "az m értéke nem egész szám: „" + quoted + "”" +
-           (on_the_line_of_n ? ", ez az n sorában maradt" : "") + type_digits_only;
+    return "az m értéke nem egész szám: „" + quoted + "”, ez az n sorában maradt\naz n értéke " +
+           n + " lett" + type_digits_only;
 }
 const std::string n_below_1 = "az n értéke kisebb, mint 1" + type_a_whole_number;
 const std::string m_below_1 = "az m értéke kisebb, mint 1" + type_a_whole_number;
@@ -124,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejected{"FullwidthDigit", "4 \uff13", both, m_not_whole("\uff13")},
                       Rejected{"NulByte", std::string("\0 3", 3), only_n, n_not_whole("\\x00 3")},
                       Rejected{"NonTextByte", "\xff", only_n, n_not_whole("\\xff")},
-                      Rejected{"FractionAsSecondNumber", "3.7 2", both, m_not_whole(".7 2")},
-                      Rejected{"LetterAsSecondNumber", "5 x", both, m_not_whole("x")},
+                      Rejected{"FractionAsSecondNumber", "3.7 2", both, m_not_whole(".7 2", "3")},
+                      Rejected{"LetterAsSecondNumber", "5 x", both, m_not_whole("x", "5")},
                       Rejected{"ZeroN", "0 5", only_n, n_below_1},
                       Rejected{"HexReadsAsZero", "0x10 5", only_n, n_below_1},
                       Rejected{"NegativeN", "-5 5", only_n, n_below_1},

@@ -38,7 +38,8 @@ const std::vector<Provoked>& provoked()
         {"MOnTheLineOfN",
          "4,3",
          {},
-         "az m értéke nem egész szám: „,3”, ez az n sorában maradt" + type_digits_only},
+         "az m értéke nem egész szám: „,3”, ez az n sorában maradt\naz n értéke 4 lett" +
+             type_digits_only},
         {"BelowOne", "0", {}, "az n értéke kisebb, mint 1" + type_a_whole_number},
         {"AboveTheLargest",
          "2147483648",
@@ -59,7 +60,7 @@ const std::vector<Provoked>& provoked()
          "2147483647 2147483647",
          {.address_space = rlim_t{1} << 30},
          "nincs elég memória " + largest_size + " + " + largest_size +
-             " érték tárolásához; válasszon kisebb méreteket"},
+             " érték tárolásához\nválasszon kisebb méreteket"},
         {"OutputFails",
          "4 3",
          {.stdout_path = "/dev/full"},
