@@ -300,18 +300,11 @@ TEST_P(EndlessDigits, StopOnceTheSizeIsSurelyTooLarge)
             end = message.find('\n', start);
             expected.push_back(message.substr(start, end - start));
         }
-        std::vector<std::string> screen = terminal.wait_for(expected.back());
-        if (target().windows) {  // the console is the program's own: it waits for a key
-            expected.push_back("");
-            expected.push_back(pause_line);
-            screen = terminal.wait_for(pause_line);
-            terminal.press_a_key();
-        }
-        EXPECT_EQ(terminal.wait_for_exit(), 1);
-        if (!target().windows)
-            screen = terminal.lines();
-        for (std::string& shown : screen)  // a prompt's blank stays on its line
-            shown.erase(shown.find_last_not_of(' ') + 1);
+        int status = -1;
+        std::vector<std::string> screen = terminal.lines_at_exit(expected.back(), status);
+        if (target().windows)  // the console is the program's own: it waits for a key
+            expected.insert(expected.end(), {"", pause_line});
+        EXPECT_EQ(status, 1);
         EXPECT_EQ(screen, expected);
         return;
     }

@@ -226,17 +226,12 @@ TEST_P(MessageAtTheScreen, StartsOnALineOfItsOwn)
     Screen terminal;
     take(terminal, row.steps);
     std::vector<std::string> expected = screen_lines(row.screen);
-    std::vector<std::string> screen = terminal.wait_for(expected.back());
-    if (target().windows) {  // the console is the program's own: it waits for a key
-        expected.push_back("");
-        expected.push_back(pause_line);
-        screen = terminal.wait_for(pause_line);
-        terminal.press_a_key();
-    }
-    EXPECT_EQ(terminal.wait_for_exit(), 1);
-    if (!target().windows)
-        screen = terminal.lines();
-    EXPECT_EQ(trimmed(screen), expected);
+    int status = -1;
+    std::vector<std::string> screen = terminal.lines_at_exit(expected.back(), status);
+    if (target().windows)  // the console is the program's own: it waits for a key
+        expected.insert(expected.end(), {"", pause_line});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(screen, expected);
 }
 
 const std::string n_missing =
