@@ -166,16 +166,17 @@ int main()
     // A message: the program's name, the text and its line end on standard
     // error; the run then ends with status 1. A message that one line of 80
     // columns cannot hold takes two: what is wrong, then what to do.
+    const std::string program = "legnagyobb: ";
     auto fail = [&](const std::string& message) {
-        write_message("legnagyobb: " + message + "\n", cursor);
+        write_message(program + message + "\n", cursor);
         return 1;
     };
     // The system's reason for a fault, after it on its line, or on a line of
     // its own where the two would take more than 80 columns, a character
     // each: a reason may be long in some languages.
-    auto with_reason = [](int error, const std::string& fault) {
+    auto with_reason = [&](int error, const std::string& fault) {
         std::string reason = std::strerror(error);
-        std::string line = "legnagyobb: " + fault + ": " + reason;
+        std::string line = program + fault + ": " + reason;
         auto columns = std::count_if(line.begin(), line.end(), [](char byte) {
             return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80;
         });
@@ -193,9 +194,10 @@ int main()
     // A read that fails sets standard input's error flag, wherever it falls:
     // before, inside or right after the digits. Then the digits read so far
     // are not the number that was typed, and errno tells why.
+    const std::string cannot_be_read = " nem olvasható be";
     auto unreadable = [&](const std::string& size) {
         int error = errno;
-        return with_reason(error, size + " nem olvasható be");
+        return with_reason(error, size + cannot_be_read);
     };
     // Text that is no number is quoted from where the reading stopped, with
     // what the reading took of it (`taken`), to the end of its line: only
@@ -213,7 +215,7 @@ int main()
         if (on_the_line_of_n)
             after += ", ez az n sorában maradt\naz n értéke " + grouped(n) + " lett";
         after += "; csak számjegyeket írjon be";
-        std::string whole = "legnagyobb: " + before + after + "\n";
+        std::string whole = program + before + after + "\n";
         std::size_t room = 200 - whole.size() -
                            static_cast<std::size_t>(std::count(whole.begin(), whole.end(), '\n'));
         return before + shown_safely(typed, room) + after;
@@ -232,8 +234,9 @@ int main()
                 return unreadable(of_size);
             std::string_view read(mark, static_cast<std::size_t>(std::cin.gcount()));
             if (read == "\xFF\xFE" || read == "\xFE\xFF")
-                return of_size + " nem olvasható be: a bemenet UTF-16 kódolású\nmentse a fájlt "
-                                 "UTF-8 kódolással (Jegyzettömb: Mentés másként, Kódolás: UTF-8)";
+                return of_size + cannot_be_read +
+                       ": a bemenet UTF-16 kódolású\nmentse a fájlt UTF-8 kódolással "
+                       "(Jegyzettömb: Mentés másként, Kódolás: UTF-8)";
             if (read != "\xEF\xBB\xBF")
                 return not_whole(of_size, std::string(read), false);
         }
