@@ -19,21 +19,7 @@
 #include <string>
 #include <string_view>
 
-// What differs between Windows, the POSIX systems and the page, in
-// platform.cpp; a line of contract each.
-// Sets up the run: a pause at exit on a Windows console of its own, the
-// system's reasons in the person's language, a file too large made an error.
-void prepare_the_platform();
-// The bytes that each write of a list takes, at most `most`; a pipe grows.
-std::size_t bytes_per_write(std::size_t most);
-// Writes all the bytes to standard output; false, errno set, if a write fails.
-bool write_out(const char* data, std::size_t size);
-// Writes the message's line to standard error, at a terminal on a line of
-// its own; main tells where the typing, as echoed, left the cursor.
-void write_message(std::string_view line, bool typing_ended_the_line, bool typing_left_a_line_open);
-// The bytes that standard input holds now, up to `most`: what has already
-// arrived, never waiting for more.
-std::string input_already_arrived(std::size_t most);
+#include "platform.hpp"
 
 // Unicode's invisible characters that steer how text is drawn: the soft
 // hyphen, the bidirectional marks, embeddings, overrides and isolates, the
@@ -157,60 +143,81 @@ constexpr int position_room = 11;
 
 int main()
 {
+    // The run, in seven steps:
+    //   1. the prompts and the two sizes, each checked as it is read;
+    //   2. the arrays x and y;
+    //   3. the seed, the time just after the sizes were read;
+    //   4. x, drawn and written as the X list;
+    //   5. y, drawn and written as the Y list;
+    //   6. the selection of the largest value at the listed positions;
+    //   7. the result line.
+    // A size that cannot be used, memory that cannot be had and output that
+    // cannot be written each end the run with a message and status 1.
     prepare_the_platform();
 
-    // Whether the person's typing, as a terminal echoes it, has ended the
-    // line of the last prompt, where the reading of the sizes has stopped.
-    // A terminal hands over its input a line at a time: the rest of the line
-    // on which n was typed, up to its line end, was shown before m's prompt,
-    // and the line that holds an unread character has been ended by Enter,
-    // or by Ctrl-D, which cannot be told apart; Enter is taken.
-    bool typing_ended_the_line = false;
-    bool line_of_n_unread = false;  // its line end is still ahead
-    // Whether the echo leaves the cursor within a typed line, whatever the
-    // prompts did: the input ended right after a character other than a
-    // line end, as Ctrl-D in the middle of a line ends it.
-    bool typing_left_a_line_open = false;
+    // Where the typing, as a terminal echoes it, has left the cursor since
+    // the last prompt. A terminal hands over its input a line at a time, so
+    // the line that holds an unread character has been ended, by Enter or
+    // by Ctrl-D, which cannot be told apart; Enter is taken.
+    Cursor cursor = after_the_prompt;
+    // The two sizes, read in step 1.
+    int n = 0, m = 0;
 
-    // A message: the program's name, the text and its line end, one line
-    // on standard error; the run then ends with status 1.
+    // A message: the program's name, the text and its line end on standard
+    // error; the run then ends with status 1. A message that one line of 80
+    // columns cannot hold takes two: what is wrong, then what to do.
+    const std::string program = "legnagyobb: ";
     auto fail = [&](const std::string& message) {
-        write_message(
-            "legnagyobb: " + message + "\n", typing_ended_the_line, typing_left_a_line_open);
+        write_message(program + message + "\n", cursor);
         return 1;
+    };
+    // The system's reason for a fault, after it on its line, or on a line of
+    // its own where the two would take more than 80 columns, a character
+    // each: a reason may be long in some languages.
+    auto with_reason = [&](int error, const std::string& fault) {
+        std::string reason = std::strerror(error);
+        std::string line = program + fault + ": " + reason;
+        auto columns = std::count_if(line.begin(), line.end(), [](char byte) {
+            return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80;
+        });
+        return fault + (columns <= 80 ? ": " : ":\n") + reason;
     };
     auto write_failed = [&] {
         int error = errno;
-        return fail(std::string("a kimenet írása nem sikerült: ") + std::strerror(error));
+        return fail(with_reason(error, "a kimenet írása nem sikerült"));
     };
 
     // Reads one size, named `name`. Returns an empty text when the size is
     // usable, else the message that says what is wrong and what to type.
-    const std::string largest = "2\u00a0147\u00a0483\u00a0647";
-    const std::string whole_number = "; írjon be 1 és " + largest + " közötti egész számot";
-    const std::string digits_only =
-        "; írjon be 1 és " + largest + " közötti számot, csak számjegyekkel";
+    const std::string largest = grouped(INT_MAX);
+    const std::string type_a_size = "\nírjon be egy egész számot 1-től " + largest + "-ig";
     // A read that fails sets standard input's error flag, wherever it falls:
     // before, inside or right after the digits. Then the digits read so far
     // are not the number that was typed, and errno tells why.
-    auto unreadable = [](const std::string& size) {
+    const std::string cannot_be_read = " nem olvasható be";
+    auto unreadable = [&](const std::string& size) {
         int error = errno;
-        return size + " nem olvasható be: " + std::strerror(error);
+        return with_reason(error, size + cannot_be_read);
     };
     // Text that is no number is quoted from where the reading stopped, with
     // what the reading took of it (`taken`), to the end of its line: only
     // what has already arrived, as the person may still be typing. The
-    // whole line, "legnagyobb: " and CR LF included, stays within 200 bytes.
+    // whole message, "legnagyobb: " and each line end as CR LF included,
+    // stays within 200 bytes. Where the text stood on the line of n, n was
+    // read from its start ("3,5"), and the message says what n became.
     auto not_whole = [&](const std::string& size, const std::string& taken, bool on_the_line_of_n) {
         std::string typed = taken + input_already_arrived(200);
         typed = typed.substr(0, typed.find('\n'));
         if (typed.ends_with('\r'))  // a CR LF line end
             typed.pop_back();
         std::string before = size + " nem egész szám: „";
-        std::string after =
-            std::string("”") + (on_the_line_of_n ? ", ez az n sorában maradt" : "") + digits_only;
-        std::size_t room =
-            200 - std::string_view("legnagyobb: \r\n").size() - before.size() - after.size();
+        std::string after = "”";
+        if (on_the_line_of_n)
+            after += ", ez az n sorában maradt\naz n értéke " + grouped(n) + " lett";
+        after += "; csak számjegyeket írjon be";
+        std::string whole = program + before + after + "\n";
+        std::size_t room = 200 - whole.size() -
+                           static_cast<std::size_t>(std::count(whole.begin(), whole.end(), '\n'));
         return before + shown_safely(typed, room) + after;
     };
     auto read_size = [&](int& size, const std::string& name, bool at_start) -> std::string {
@@ -227,47 +234,70 @@ int main()
                 return unreadable(of_size);
             std::string_view read(mark, static_cast<std::size_t>(std::cin.gcount()));
             if (read == "\xFF\xFE" || read == "\xFE\xFF")
-                return of_size + " nem olvasható be: a bemenet UTF-16 kódolású; mentse el a fájlt "
-                                 "UTF-8 kódolással (Jegyzettömb: Mentés másként, Kódolás: UTF-8)";
+                return of_size + cannot_be_read +
+                       ": a bemenet UTF-16 kódolású\nmentse a fájlt UTF-8 kódolással "
+                       "(Jegyzettömb: Mentés másként, Kódolás: UTF-8)";
             if (read != "\xEF\xBB\xBF")
                 return not_whole(of_size, std::string(read), false);
         }
+        // After n, the reading stopped at an unread character: the rest of
+        // its line, up to its line end, was echoed before m's prompt, which
+        // then moved the cursor on.
+        bool on_the_line_of_n = cursor == at_a_line_start;
+        if (on_the_line_of_n)
+            cursor = after_the_prompt;
+        // The echo of what was read moves the cursor: to a line's start at
+        // a line end, and where the reading stopped before an unread
+        // character, whose line was handed over whole; else into the typed
+        // line. The line end of n's line was echoed before m's prompt.
+        auto echoed = [&](bool to_a_line_end) {
+            cursor = !to_a_line_end     ? within_a_typed_line
+                     : on_the_line_of_n ? after_the_prompt
+                                        : at_a_line_start;
+        };
         // White space is skipped as std::ws does, noting the line ends.
-        typing_ended_the_line = false;
         int first = EOF;
         for (; (first = std::cin.peek()) != EOF &&
                std::isspace(static_cast<char>(first), std::cin.getloc());
              std::cin.get()) {
-            typing_ended_the_line = first == '\n' && !line_of_n_unread;
-            line_of_n_unread = line_of_n_unread && first != '\n';
-            typing_left_a_line_open = first != '\n';
+            echoed(first == '\n');
+            on_the_line_of_n = on_the_line_of_n && first != '\n';
         }
         if (std::ferror(stdin))
             return unreadable(of_size);
         if (std::cin.eof())
-            return of_size + " hiányzik, véget ért a bemenet" + whole_number;
-        bool on_the_line_of_n = line_of_n_unread;
-        std::cin >> size;
+            return of_size + " hiányzik, véget ért a bemenet" + type_a_size;
+        // The sign and the digits, as std::cin >> size reads them, but the
+        // reading stops at an eleventh digit after the leading zeros: the
+        // size is then surely beyond 2 147 483 647, and the rest of the
+        // digits, which may never end, is left unread.
+        bool negative = first == '-';
+        if (first == '+' || first == '-')
+            std::cin.get();
+        long long value = 0;
+        int digits = 0, significant = 0;
+        for (int digit = std::cin.peek(); digit >= '0' && digit <= '9' && significant <= 10;
+             digit = std::cin.peek()) {
+            std::cin.get();
+            value = value * 10 + (digit - '0');
+            digits++;
+            significant += value > 0;
+        }
         if (std::ferror(stdin))
             return unreadable(of_size);
-        // Stopped at an unread character, or at the end of input after some.
-        typing_ended_the_line = !std::cin.eof() && !line_of_n_unread;
-        line_of_n_unread = !std::cin.eof();
-        typing_left_a_line_open = std::cin.eof();
-        // On overflow the stream fails and holds the nearest limit.
-        if (std::cin.fail() && size == INT_MAX)
-            return of_size + " nagyobb, mint " + largest + whole_number;
-        if (std::cin.fail() && size == INT_MIN)
-            return of_size + " kisebb, mint 1" + whole_number;
+        echoed(!std::cin.eof());
         // A sign that no digit follows is the only text that the reading
         // takes and rejects.
-        if (std::cin.fail())
+        if (digits == 0)
             return not_whole(of_size,
-                             first == '+' || first == '-' ? std::string(1, static_cast<char>(first))
-                                                          : "",
+                             negative || first == '+' ? std::string(1, static_cast<char>(first))
+                                                      : "",
                              on_the_line_of_n);
-        if (size < 1)
-            return of_size + " kisebb, mint 1" + whole_number;
+        if (!negative && value > INT_MAX)
+            return of_size + " nagyobb, mint " + largest + type_a_size;
+        if (negative || value < 1)
+            return of_size + " kisebb, mint 1" + type_a_size;
+        size = static_cast<int>(value);
         return "";
     };
 
@@ -277,12 +307,10 @@ int main()
     auto write_text = [](std::string_view text) { return write_out(text.data(), text.size()); };
     if (!write_text("n= ? "))
         return write_failed();
-    int n = 0;
     if (std::string wrong = read_size(n, "n", true); !wrong.empty())
         return fail(wrong);
     if (!write_text("m= ? "))
         return write_failed();
-    int m = 0;
     if (std::string wrong = read_size(m, "m", false); !wrong.empty())
         return fail(wrong);
 
@@ -304,7 +332,7 @@ int main()
     std::unique_ptr<int[], decltype(release)> y(x ? allocate(m) : nullptr, release);
     if (!x || !y)
         return fail("nincs elég memória " + grouped(n) + " + " + grouped(m) +
-                    " érték tárolásához; válasszon kisebb méreteket");
+                    " érték tárolásához\nválasszon kisebb méreteket");
 
     // 3. One seed, the time just after the sizes were read.
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the lists are defined by this seed

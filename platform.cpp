@@ -1,7 +1,9 @@
 // legnagyobb's platform part: all that differs between Windows, the POSIX
-// systems and the page, behind the calls that main.cpp declares at its top.
+// systems and the page, behind the calls that platform.hpp declares.
 // Each stream has one writer here: standard output's, which the prompts,
 // the lists and the result go through, and standard error's, for a message.
+
+#include "platform.hpp"
 
 #include <algorithm>
 #include <array>
@@ -179,8 +181,7 @@ std::size_t bytes_per_write(std::size_t most)
 // column, after the prompt and the echo of whatever was typed, wherever
 // standard output goes. The whole
 // message goes in one write, each line end as the console's CR LF.
-void write_message(std::string_view line, bool /*typing_ended_the_line*/,
-                   bool /*typing_left_a_line_open*/)
+void write_message(std::string_view message, Cursor /*cursor*/)
 {
     CONSOLE_SCREEN_BUFFER_INFO screen;
     bool cursor_after_text = GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen) &&
@@ -188,7 +189,7 @@ void write_message(std::string_view line, bool /*typing_ended_the_line*/,
     // Made whole at once: g++ 12 warns falsely (-Wrestrict) on "\n" assigned
     // to an empty string here.
     std::string text = cursor_after_text ? "\n" : "";
-    text += line;
+    text += message;
     std::string on_console = text;
     for (std::size_t at = 0; (at = on_console.find('\n', at)) != on_console.npos; at += 2)
         on_console.insert(at, 1, '\r');
@@ -298,14 +299,14 @@ std::size_t bytes_per_write(std::size_t most)
 // text goes in one write, so that the lines of runs sharing one standard
 // error never run into each other; one that cannot be written leaves
 // nothing else to tell.
-void write_message(std::string_view line, bool typing_ended_the_line, bool typing_left_a_line_open)
+void write_message(std::string_view message, Cursor cursor)
 {
     bool typing = isatty(STDIN_FILENO), prompts = isatty(STDOUT_FILENO);
-    bool cursor_after_text = typing && prompts ? !typing_ended_the_line
-                             : typing          ? typing_left_a_line_open
+    bool cursor_after_text = typing && prompts ? cursor != at_a_line_start
+                             : typing          ? cursor == within_a_typed_line
                                                : prompts;
     std::string text = isatty(STDERR_FILENO) && cursor_after_text ? "\n" : "";
-    text += line;
+    text += message;
     (void)write_all(error_fd, text.data(), text.size());
 }
 

@@ -7,9 +7,7 @@
 // before its write, as the program fills its block before writing it, so
 // that the reader drains one write while the next is drawn.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "../platform.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,42 +19,10 @@
 
 // The bytes that go out: as many as a write takes are filled once, so that
 // each write copies real memory, as the program's writes copy its block.
+// They go through the program's own writer and in its own write size
+// (platform.cpp): a pipe enlarged to 1 MiB where the system allows it and
+// written in writes as large as it, else 64 KiB.
 static char bytes_out[1 << 20];
-
-// The program's write size: a pipe enlarged to 1 MiB where the system
-// allows it and written in writes as large as it, else 64 KiB.
-static std::size_t bytes_per_write()
-{
-    std::size_t bytes = 1 << 16;
-#ifdef F_SETPIPE_SZ
-    struct stat status {};
-    if (fstat(STDOUT_FILENO, &status) == 0 && S_ISFIFO(status.st_mode)) {
-        if (fcntl(STDOUT_FILENO, F_GETPIPE_SZ) < int{sizeof bytes_out})
-            fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int{sizeof bytes_out});
-        int pipe_size = fcntl(STDOUT_FILENO, F_GETPIPE_SZ);
-        if (pipe_size > 0)
-            bytes = std::min(static_cast<std::size_t>(pipe_size), sizeof bytes_out);
-    }
-#endif
-    return bytes;
-}
-
-// Writes size bytes through short and interrupted writes; false at the
-// first write that fails.
-static bool write_out(std::size_t size)
-{
-    const char* data = bytes_out;
-    while (size > 0) {
-        ssize_t written = write(STDOUT_FILENO, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 // Draws count entries into list with draw, and writes bytes in writes of
 // chunk, each after its share of the draws; false when a write fails.
@@ -71,7 +37,8 @@ static bool draw_and_write(int* list, int count, long long bytes, std::size_t ch
         for (; j < share_end; j++)
             list[j] = draw();
         long long left = bytes - static_cast<long long>(chunk) * (k - 1);
-        if (!write_out(static_cast<std::size_t>(std::min(left, static_cast<long long>(chunk)))))
+        if (!write_out(bytes_out,
+                       static_cast<std::size_t>(std::min(left, static_cast<long long>(chunk)))))
             return false;
     }
     return true;
@@ -95,7 +62,7 @@ int main(int argc, char** argv)
         return 2;
     std::unique_ptr<int[]> x(new int[n]);
     std::unique_ptr<int[]> y(new int[m]);
-    std::size_t chunk = bytes_per_write();
+    std::size_t chunk = bytes_per_write(sizeof bytes_out);
     std::fill_n(bytes_out, chunk, ',');
     // The program's seed and draws.
     // NOLINTBEGIN(cert-msc30-c,cert-msc50-cpp,cert-msc32-c,cert-msc51-cpp)

@@ -4,7 +4,7 @@
 # run; bench/run drives them.
 add_executable(floor bench/floor.cpp)
 add_executable(floor_arrays bench/floor_arrays.cpp)
-add_executable(floor_pipe bench/floor_pipe.cpp)
+add_executable(floor_pipe bench/floor_pipe.cpp platform.cpp)
 add_executable(measure bench/measure.cpp)
 foreach(bench_target floor floor_arrays floor_pipe measure)
   target_link_libraries(${bench_target} PRIVATE legnagyobb_flags)

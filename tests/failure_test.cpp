@@ -73,7 +73,7 @@ TEST_P(NoMemory, StopsWithAMessageBeforeAnyList)
     EXPECT_EQ(outcome.out, "n= ? m= ? ");
     EXPECT_TRUE(message_is(outcome,
                            "nincs elég memória " + GetParam().shown +
-                               " érték tárolásához; válasszon kisebb méreteket"));
+                               " érték tárolásához\nválasszon kisebb méreteket"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -554,6 +554,7 @@ struct Language {
     const char* name;
     std::vector<std::string> locale;  // the run's LANG, LC_* settings
     std::string reason;
+    bool own_line = false;  // the reason on a line of its own, as too long for the fault's
 };
 
 void PrintTo(const Language& language, std::ostream* os)
@@ -573,8 +574,10 @@ TEST_P(ReasonLanguage, FollowsTheLocale)
     EXPECT_EQ(outcome.status, 1);
     // Microsoft's runtime gives its reasons in English in every locale.
     EXPECT_TRUE(message_is(outcome,
-                           "a kimenet írása nem sikerült: " +
-                               (target().windows ? english_reason : language.reason)));
+                           target().windows ? "a kimenet írása nem sikerült: " + english_reason
+                           : language.own_line
+                               ? "a kimenet írása nem sikerült:\n" + language.reason
+                               : "a kimenet írása nem sikerült: " + language.reason));
 }
 
 const std::string hungarian_reason = "Nincs több hely a lemezen";
@@ -587,8 +590,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Language{"Hungarian", {"LANG=hu_HU.UTF-8"}, hungarian_reason},
         Language{"HungarianUtf8InLowerCase", {"LANG=hu_HU.utf8"}, hungarian_reason},
-        Language{
-            "German", {"LANG=de_DE.UTF-8"}, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+        Language{"German",
+                 {"LANG=de_DE.UTF-8"},
+                 "Auf dem Gerät ist kein Speicherplatz mehr verfügbar",
+                 true},
         Language{"C", {"LANG=C"}, english_reason},
         Language{"CUtf8", {"LANG=C.UTF-8"}, english_reason},
         // Latin-2 bytes would not fit the UTF-8 line.

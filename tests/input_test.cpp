@@ -3,10 +3,14 @@
 
 #include "child.hpp"
 #include "expect.hpp"
+#include "screen.hpp"
 #include "target.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       InputForm{"AllKindsOfWhiteSpace", " \t\r\v\f\n5\v\f\t\r\n 2 \n", 5, 2},
                       InputForm{"PlusSigns", "+4 +3", 4, 3},
                       InputForm{"LeadingZeros", "0005 003", 5, 3},
+                      // Zeros are read however many come: they make no size too large.
+                      InputForm{"LongRunsOfLeadingZeros",
+                                std::string(100'000, '0') + "5 +" + std::string(100'000, '0') + "3",
+                                5,
+                                3},
                       InputForm{"TextAfterTheSecondNumber", "4 3 abc\nxyz", 4, 3},
                       InputForm{"LetterRightAfterTheSecondNumber", "4 3x", 4, 3},
                       InputForm{"FractionAfterTheSecondNumber", "4 3.9", 4, 3},
@@ -84,16 +93,17 @@ const std::string both = "n= ? m= ? ";
 // Every message about a size, whole.
 const std::string n_missing = "az n értéke hiányzik, véget ért a bemenet" + type_a_whole_number;
 const std::string m_missing = "az m értéke hiányzik, véget ért a bemenet" + type_a_whole_number;
-// Text that is no number, quoted as the message shows it; for m, whether it
-// stood on the line of n.
+// Text that is no number, quoted as the message shows it; for m, which
+// these rows all type on the line of n, also what n became: 4, unless the
+// row says another.
 std::string n_not_whole(const std::string& quoted)
 {
     return "az n értéke nem egész szám: „" + quoted + "”" + type_digits_only;
 }
-std::string m_not_whole(const std::string& quoted, bool on_the_line_of_n = true)
+std::string m_not_whole(const std::string& quoted, const std::string& n = "4")
 {
-    return "az m értéke nem egész szám: „" + quoted + "”" +
-           (on_the_line_of_n ? ", ez az n sorában maradt" : "") + type_digits_only;
+    return "az m értéke nem egész szám: „" + quoted + "”, ez az n sorában maradt\naz n értéke " +
+           n + " lett" + type_digits_only;
 }
 const std::string n_below_1 = "az n értéke kisebb, mint 1" + type_a_whole_number;
 const std::string m_below_1 = "az m értéke kisebb, mint 1" + type_a_whole_number;
@@ -115,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejected{"FullwidthDigit", "4 \uff13", both, m_not_whole("\uff13")},
                       Rejected{"NulByte", std::string("\0 3", 3), only_n, n_not_whole("\\x00 3")},
                       Rejected{"NonTextByte", "\xff", only_n, n_not_whole("\\xff")},
-                      Rejected{"FractionAsSecondNumber", "3.7 2", both, m_not_whole(".7 2")},
-                      Rejected{"LetterAsSecondNumber", "5 x", both, m_not_whole("x")},
+                      Rejected{"FractionAsSecondNumber", "3.7 2", both, m_not_whole(".7 2", "3")},
+                      Rejected{"LetterAsSecondNumber", "5 x", both, m_not_whole("x", "5")},
                       Rejected{"ZeroN", "0 5", only_n, n_below_1},
                       Rejected{"HexReadsAsZero", "0x10 5", only_n, n_below_1},
                       Rejected{"NegativeN", "-5 5", only_n, n_below_1},
@@ -127,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejected{"NFarAboveIntRange", "99999999999999999999999 1", only_n, n_too_big},
                       Rejected{"NOneBelowIntRange", "-2147483649 1", only_n, n_below_1},
                       Rejected{"MAboveIntRange", "5 2147483648", both, m_too_big},
+                      Rejected{"AboveRangeAfterZeros", "0002147483648 1", only_n, n_too_big},
+                      Rejected{"ElevenDigitsAfterAPlus", "+10000000000 1", only_n, n_too_big},
+                      Rejected{"ElevenDigitsAfterAMinus", "-10000000000 1", only_n, n_below_1},
+                      Rejected{"LongNegativeM", "5 -" + std::string(50, '9'), both, m_below_1},
                       // As PowerShell 5.1 writes "4 3" > in.txt, and its big-endian kin.
                       Rejected{"Utf16LittleEndian",
                                std::string("\xFF\xFE"
@@ -241,5 +255,91 @@ TEST(RejectedInput, ABadNStopsBeforeTheSecondPrompt)
     EXPECT_EQ(outcome.out, "n= ? ");
     EXPECT_EQ(outcome.status, 1);
 }
+
+// Digits that never end: once they make the size surely larger than
+// 2 147 483 647, the reading stops there, with the message and status 1,
+// and the rest is never read. From a pipe that the test keeps filling for
+// as long as the program reads it, from a file of a million nines with more
+// text after them, and typed at a terminal.
+enum class Source { pipe, file, terminal };
+
+struct Endless {
+    const char* name;
+    Source source;
+    std::string before;  // typed before the digits: n, for a row about m
+    std::string out;     // the prompts written before the run stopped
+    std::string message;
+};
+
+void PrintTo(const Endless& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class EndlessDigits : public ::testing::TestWithParam<Endless> {};
+
+TEST_P(EndlessDigits, StopOnceTheSizeIsSurelyTooLarge)
+{
+    const Endless& row = GetParam();
+    const std::string nines(1'000'000, '9');
+    if (row.source == Source::terminal) {
+        Screen terminal;
+        terminal.wait_for("n= ?");
+        std::vector<std::string> expected;
+        if (!row.before.empty()) {
+            terminal.type_line(row.before);
+            terminal.wait_for("m= ?");
+            expected.push_back("n= ? " + row.before);
+        }
+        // 150 digits, which the screen shows on one line of its 200 columns.
+        std::string line = nines.substr(0, 150);
+        terminal.type_line(line);
+        expected.push_back(row.out.substr(row.out.size() - 5) + line);
+        std::string message = "legnagyobb: " + row.message;
+        for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+            end = message.find('\n', start);
+            expected.push_back(message.substr(start, end - start));
+        }
+        int status = -1;
+        std::vector<std::string> screen = terminal.lines_at_exit(expected.back(), status);
+        if (target().windows)  // the console is the program's own: it waits for a key
+            expected.insert(expected.end(), {"", pause_line});
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(screen, expected);
+        return;
+    }
+    Outcome outcome;
+    if (row.source == Source::file) {
+        std::string path = temporary_file();
+        std::ofstream(path, std::ios::binary) << row.before << nines << " 3\nabc\n";
+        outcome = run("", {.stdin_path = path});
+        std::filesystem::remove(path);
+    } else {
+        // The hang guard: a run that reads on for this long never stops.
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        Child child;
+        bool reading = child.type(row.before);
+        while (reading && std::chrono::steady_clock::now() < give_up)
+            reading = child.type(std::string_view(nines).substr(0, 65'536));
+        EXPECT_FALSE(reading) << "the program still read the digits after 30 s";
+        outcome = child.finish();
+    }
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, row.out);
+    EXPECT_TRUE(message_is(outcome, row.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, EndlessDigits,
+    ::testing::Values(
+        Endless{"NFromAPipe", Source::pipe, "", only_n, n_too_big},
+        Endless{"MFromAPipe", Source::pipe, "4 ", both, m_too_big},
+        Endless{"NFromAPipeAfterZeros", Source::pipe, "+0000000000000", only_n, n_too_big},
+        Endless{"NegativeMFromAPipe", Source::pipe, "4\n-", both, m_below_1},
+        Endless{"NFromAFile", Source::file, "", only_n, n_too_big},
+        Endless{"MFromAFile", Source::file, "4\n", both, m_too_big},
+        Endless{"NAtATerminal", Source::terminal, "", only_n, n_too_big},
+        Endless{"MAtATerminal", Source::terminal, "4", both, m_too_big}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

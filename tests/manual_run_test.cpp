@@ -38,7 +38,8 @@ const std::vector<Provoked>& provoked()
         {"MOnTheLineOfN",
          "4,3",
          {},
-         "az m értéke nem egész szám: „,3”, ez az n sorában maradt" + type_digits_only},
+         "az m értéke nem egész szám: „,3”, ez az n sorában maradt\naz n értéke 4 lett" +
+             type_digits_only},
         {"BelowOne", "0", {}, "az n értéke kisebb, mint 1" + type_a_whole_number},
         {"AboveTheLargest",
          "2147483648",
@@ -58,8 +59,8 @@ const std::vector<Provoked>& provoked()
         {"NoMemory",
          "1000000000 5",
          {.address_space = rlim_t{1} << 30},
-         "nincs elég memória 1\u00a0000\u00a0000\u00a0000 + 5 érték tárolásához; válasszon kisebb "
-         "méreteket"},
+         "nincs elég memória 1\u00a0000\u00a0000\u00a0000 + 5 érték tárolásához\n"
+         "válasszon kisebb méreteket"},
         {"OutputFails",
          "4 3",
          {.stdout_path = "/dev/full"},

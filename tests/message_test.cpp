@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,13 +36,17 @@ struct Bad {
 };
 
 const std::string n_not_whole = "az n értéke nem egész szám: „abc”" + type_digits_only;
-const std::string m_not_whole =
-    "az m értéke nem egész szám: „abc”, ez az n sorában maradt" + type_digits_only;
+// For m on the line of n, what n became.
+std::string m_not_whole(const std::string& quoted, const std::string& n)
+{
+    return "az m értéke nem egész szám: „" + quoted + "”, ez az n sorában maradt\naz n értéke " +
+           n + " lett" + type_digits_only;
+}
 
 const std::vector<Bad> bad_inputs = {
     {"abc", n_not_whole},
     {"0\n", "az n értéke kisebb, mint 1" + type_a_whole_number},
-    {"5 abc", m_not_whole},
+    {"5 abc", m_not_whole("abc", "5")},
     {"5 99999999999\n", "az m értéke nagyobb, mint " + largest_size + type_a_whole_number},
 };
 
@@ -61,6 +67,15 @@ const std::vector<Bad> bad_inputs = {
         lines.push_back(text.substr(start, at - start));
         start = at + end.size();
     }
+    // A line that does not begin with the program's name goes on the message
+    // of the line before it.
+    std::vector<std::string> said;
+    for (const std::string& line : lines)
+        if (said.empty() || line.starts_with("legnagyobb: "))
+            said.push_back(line);
+        else
+            said.back() += "\n" + line;
+    lines = said;
     for (std::string& message : messages)
         message.insert(0, "legnagyobb: ");
     std::ranges::sort(lines);
@@ -73,7 +88,7 @@ const std::vector<Bad> bad_inputs = {
         lines.size() + may_lose >= messages.size())
         return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure()
-                   << lines.size() << " lines where " << messages.size() << " were expected";
+                   << lines.size() << " messages where " << messages.size() << " were expected";
     for (const std::string& line : lines)
         if (!std::ranges::binary_search(messages, line))
             failure << "\n  not a whole message: " << line;
@@ -191,24 +206,32 @@ std::vector<std::string> trimmed(std::vector<std::string> lines)
     return lines;
 }
 
+// The lines that a screen shows of `shown`, where a message of two lines
+// stands as one entry with "\n" between them.
+std::vector<std::string> screen_lines(const std::vector<std::string>& shown)
+{
+    std::vector<std::string> lines;
+    for (const std::string& entry : shown)
+        for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+            end = entry.find('\n', start);
+            lines.push_back(entry.substr(start, end - start));
+        }
+    return lines;
+}
+
 TEST_P(MessageAtTheScreen, StartsOnALineOfItsOwn)
 {
     const AtTheScreen& row = GetParam();
     SKIP_ON(target().windows && row.not_on_windows != nullptr, row.not_on_windows);
     Screen terminal;
     take(terminal, row.steps);
-    std::vector<std::string> expected = row.screen;
-    std::vector<std::string> screen = terminal.wait_for(expected.back());
-    if (target().windows) {  // the console is the program's own: it waits for a key
-        expected.push_back("");
-        expected.push_back(pause_line);
-        screen = terminal.wait_for(pause_line);
-        terminal.press_a_key();
-    }
-    EXPECT_EQ(terminal.wait_for_exit(), 1);
-    if (!target().windows)
-        screen = terminal.lines();
-    EXPECT_EQ(trimmed(screen), expected);
+    std::vector<std::string> expected = screen_lines(row.screen);
+    int status = -1;
+    std::vector<std::string> screen = terminal.lines_at_exit(expected.back(), status);
+    if (target().windows)  // the console is the program's own: it waits for a key
+        expected.insert(expected.end(), {"", pause_line});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(screen, expected);
 }
 
 const std::string n_missing =
@@ -243,14 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The line of n was shown before m's prompt: the cursor stands after it.
         AtTheScreen{"RejectedMOnTheLineOfN",
                     {{"n= ?", "4 abc\n"}},
-                    {"n= ? 4 abc", "m= ?", "legnagyobb: " + m_not_whole},
+                    {"n= ? 4 abc", "m= ?", "legnagyobb: " + m_not_whole("abc", "4")},
                     nullptr},
         AtTheScreen{"CommaBetweenTheSizes",
                     {{"n= ?", "4,3\n"}},
-                    {"n= ? 4,3",
-                     "m= ?",
-                     "legnagyobb: az m értéke nem egész szám: „,3”, ez az n sorában maradt" +
-                         type_digits_only},
+                    {"n= ? 4,3", "m= ?", "legnagyobb: " + m_not_whole(",3", "4")},
                     nullptr},
         AtTheScreen{
             "AccentedWord",
@@ -267,9 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Ctrl-D hands over the line so far: the quote is what it held.
         AtTheScreen{"LineHandedOverByCtrlD",
                     {{"n= ?", "4 ab"}, {"n= ? 4 ab", "C-d"}},
-                    {"n= ? 4 abm= ?",
-                     "legnagyobb: az m értéke nem egész szám: „ab”, ez az n sorában maradt" +
-                         type_digits_only},
+                    {"n= ? 4 abm= ?", "legnagyobb: " + m_not_whole("ab", "4")},
                     ctrl_d}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -330,10 +348,11 @@ TEST_P(MessageBesideTheOutput, StartsOnALineOfItsOwn)
         output.assign(std::istreambuf_iterator<char>(file), {});
     }
     take(terminal, row.steps);
-    terminal.wait_for(row.screen.back());
+    std::vector<std::string> expected = screen_lines(row.screen);
+    terminal.wait_for(expected.back());
     EXPECT_EQ(terminal.wait_for_exit(), 1);
     std::filesystem::remove(path);
-    EXPECT_EQ(trimmed(terminal.lines()), row.screen);
+    EXPECT_EQ(trimmed(terminal.lines()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -346,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
         BesideTheOutput{"FileAfterSizesOnOneLine",
                         "file",
                         {{"", "4 abc\n"}},
-                        {"4 abc", "legnagyobb: " + m_not_whole}},
+                        {"4 abc", "legnagyobb: " + m_not_whole("abc", "4")}},
         BesideTheOutput{"FileAfterDigitsHandedOverByCtrlD",
                         "file",
                         {{"", "4\n"}, {"4", "0"}, {"0", "C-d"}, {"0", "C-d"}},
@@ -375,5 +394,61 @@ TEST(MessageAtATerminal, IntoAPipeHasNoLineEndBeforeIt)
     EXPECT_EQ(outcome.out, "n= ? ");
     EXPECT_TRUE(message_is(outcome, n_missing.substr(std::string("legnagyobb: ").size())));
 }
+
+// Every message that the program's own texts make, whole, in a Hungarian
+// and in a C locale: each line fits 80 columns, the quotes here being at
+// most 10 characters, and the texts are the same in both.
+struct Said {
+    const char* name;
+    std::string input;
+    std::string message;  // after "legnagyobb: "
+};
+
+void PrintTo(const Said& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class MessageText
+    : public ::testing::TestWithParam<std::tuple<Said, std::pair<const char*, const char*>>> {};
+
+TEST_P(MessageText, FitsTheScreenInEveryLocale)
+{
+    const auto& [row, locale] = GetParam();
+    Outcome outcome = run(row.input, {.env = {locale.second}});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(message_is(outcome, row.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, MessageText,
+    ::testing::Combine(
+        ::testing::Values(
+            Said{"NMissing", "", n_missing.substr(std::string("legnagyobb: ").size())},
+            Said{"MMissing", "4\n", m_missing.substr(std::string("legnagyobb: ").size())},
+            Said{"NotANumber", "abc\n", n_not_whole},
+            Said{"TenCharacters",
+                 "abcdefghij\n",
+                 "az n értéke nem egész szám: „abcdefghij”" + type_digits_only},
+            Said{"MOnALineOfItsOwn",
+                 "4\nabc\n",
+                 "az m értéke nem egész szám: „abc”" + type_digits_only},
+            Said{"DecimalComma", "3,5\n", m_not_whole(",5", "3")},
+            Said{"TenCharactersAfterTheLargestN",
+                 "2147483647,123456789\n",
+                 m_not_whole(",123456789", largest_size)},
+            Said{"BelowOne", "0\n", "az n értéke kisebb, mint 1" + type_a_whole_number},
+            Said{"AboveTheLargest",
+                 "4 2147483648\n",
+                 "az m értéke nagyobb, mint " + largest_size + type_a_whole_number},
+            Said{"Utf16",
+                 std::string("\xFF\xFE"
+                             "4\0",
+                             4),
+                 "az n értéke nem olvasható be: a bemenet UTF-16 kódolású" + save_as_utf8}),
+        ::testing::Values(std::pair{"Hungarian", "LANG=hu_HU.UTF-8"}, std::pair{"C", "LANG=C"})),
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).first;
+    });
 
 }  // namespace

@@ -18,16 +18,18 @@
 
 namespace {
 
-// The messages about text that is no number, for n and for m; for m, also
-// whether the text stood on the line of n.
+// The messages about text that is no number, for n and for m; for m that
+// stood on the line of n, also what n became: the rows type 4 for n, unless
+// they say another n, or "" for m on a line of its own.
 std::string n_quotes(const std::string& quoted)
 {
     return "az n értéke nem egész szám: „" + quoted + "”" + type_digits_only;
 }
-std::string m_quotes(const std::string& quoted, bool on_the_line_of_n = true)
+std::string m_quotes(const std::string& quoted, const std::string& n = "4")
 {
     return "az m értéke nem egész szám: „" + quoted + "”" +
-           (on_the_line_of_n ? ", ez az n sorában maradt" : "") + type_digits_only;
+           (n.empty() ? "" : ", ez az n sorában maradt\naz n értéke " + n + " lett") +
+           type_digits_only;
 }
 
 std::string repeated(std::string_view text, int times)
@@ -38,8 +40,8 @@ std::string repeated(std::string_view text, int times)
     return all;
 }
 
-// Standard error is at most 200 bytes, line end included, and all of it is
-// printable UTF-8 but its line end: no control character of C0 or C1, no
+// Standard error is at most 200 bytes, line ends included, and all of it is
+// printable UTF-8 but its line ends: no control character of C0 or C1, no
 // DEL, no invalid or overlong sequence. Read with the C library's own
 // UTF-8 decoder.
 ::testing::AssertionResult safe_and_short(const std::string& err)
@@ -51,6 +53,11 @@ std::string repeated(std::string_view text, int times)
         return ::testing::AssertionFailure() << "no C.UTF-8 locale to read the message with";
     std::mbstate_t state{};
     for (size_t at = 0; at < line.size();) {
+        const std::string& end = target().line_end;
+        if (line.compare(at, end.size(), end) == 0) {  // between a message's two lines
+            at += end.size();
+            continue;
+        }
         wchar_t wide = 0;
         size_t length = std::mbrtowc(&wide, line.data() + at, line.size() - at, &state);
         if (length == 0 || length > line.size() - at)
@@ -106,8 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Both sizes with a comma between, and a decimal comma: n is read,
         // and m's text is the rest of n's line.
         Quote{"CommaBetweenTheSizes", "4,3\n", m_quotes(",3")},
-        Quote{"DecimalComma", "3,5\n", m_quotes(",5")},
-        Quote{"MOnALineOfItsOwn", "4\n,3\n", m_quotes(",3", false)},
+        Quote{"DecimalComma", "3,5\n", m_quotes(",5", "3")},
+        Quote{"MOnALineOfItsOwn", "4\n,3\n", m_quotes(",3", "")},
+        Quote{
+            "LargestNBeforeAComma", "2147483647,123456789\n", m_quotes(",123456789", largest_size)},
+        Quote{"TenCharacters", "abcdefghij\n", n_quotes("abcdefghij")},
+        Quote{"TenAccentedCharacters", "4 árvíztűrőé\n", m_quotes("árvíztűrőé")},
         Quote{"Letters", "abc\n", n_quotes("abc")},
         Quote{"OnlyTheLineOfTheStop", "abc\nxyz\n", n_quotes("abc")},
         Quote{"CarriageReturnLineEnd", "abc\r\n", n_quotes("abc")},
@@ -141,16 +152,16 @@ INSTANTIATE_TEST_SUITE_P(
         // escaped byte.
         Quote{"Backslash", "4 a\\x1b\n", m_quotes("a\\\\x1b")},
         // Cut with "…" at a character, never inside one or inside an escape:
-        // after the message's other bytes, 50 are left for the quote.
+        // after the message's other bytes, 71 are left for the quote.
         Quote{"LongAnswer",
               "4 " + std::string(600, 'a') + "\n",
-              m_quotes(std::string(47, 'a') + "…")},
+              m_quotes(std::string(68, 'a') + "…")},
         Quote{"LongAccentedAnswer",
               "4 " + repeated("é", 600) + "\n",
-              m_quotes(repeated("é", 23) + "…")},
+              m_quotes(repeated("é", 34) + "…")},
         Quote{"LongRunOfControls",
               "4 " + std::string(600, '\x01') + "\n",
-              m_quotes(repeated("\\x01", 11) + "…")},
+              m_quotes(repeated("\\x01", 17) + "…")},
         // The part of the line beyond the C library's buffer, which had
         // already arrived, is read without waiting. Microsoft's runtime
         // shows only its buffer's bytes: Wine's pipes cannot tell what

@@ -232,16 +232,17 @@ Child::~Child()
         close(err_);
 }
 
-void Child::type(std::string_view text)
+bool Child::type(std::string_view text)
 {
     while (!text.empty()) {
         ssize_t written = write(in_, text.data(), text.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return;  // the program stopped reading; its outcome tells why
+            return false;  // the program stopped reading; its outcome tells why
         text.remove_prefix(static_cast<size_t>(written));
     }
+    return true;
 }
 
 std::string Child::read_until(std::string_view marker)

@@ -63,7 +63,9 @@ public:
     Child& operator=(const Child&) = delete;
     ~Child();
 
-    void type(std::string_view text);
+    // Writes to standard input; false once the program has closed it, as a
+    // program that has ended has.
+    bool type(std::string_view text);
     // Waits until standard output holds `marker`, and returns all of it so far.
     std::string read_until(std::string_view marker);
     // Closes the reading end of standard output, as `| head` does.

@@ -3,7 +3,11 @@
 #include "oracle.hpp"
 #include "target.hpp"
 
+#include <locale.h>
 #include <unistd.h>
+#include <wchar.h>
+
+#include <cwchar>
 
 #include <algorithm>
 #include <cerrno>
@@ -149,12 +153,53 @@ std::string temporary_file()
     return path;
 }
 
+// The columns that a terminal gives the UTF-8 text, each character as wide
+// as the C library's UTF-8 locale says; -1 where the text is no UTF-8.
+static int columns(std::string_view text)
+{
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (utf8 == nullptr)
+        return -1;
+    locale_t before = uselocale(utf8);
+    int width = 0;
+    std::mbstate_t state{};
+    for (size_t at = 0; at < text.size() && width >= 0;) {
+        wchar_t wide = 0;
+        size_t length = std::mbrtowc(&wide, text.data() + at, text.size() - at, &state);
+        int shown = length == 0 || length > text.size() - at ? -1 : wcwidth(wide);
+        width = shown < 0 ? -1 : width + shown;
+        at += length;
+    }
+    uselocale(before);
+    return width;
+}
+
 ::testing::AssertionResult message_is(const Outcome& outcome, const std::string& message)
 {
-    std::string expected = "legnagyobb: " + message + target().line_end;
-    if (outcome.err == expected)
+    std::string expected = "legnagyobb: " + message + "\n";
+    for (size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at++)
+        if (target().line_end == "\r\n")
+            expected.insert(at++, 1, '\r');
+    if (outcome.err != expected)
+        return ::testing::AssertionFailure()
+               << "standard error holds\n  " << ::testing::PrintToString(outcome.err)
+               << "\nand not\n  " << ::testing::PrintToString(expected);
+    // Beyond 10 characters the quote may take more room than a line has.
+    const std::string_view open = "„", close = "”";
+    size_t quote = message.find(open), quote_end = message.rfind(close);
+    if (quote != std::string::npos && quote_end != std::string::npos &&
+        std::count_if(
+            message.begin() + static_cast<std::ptrdiff_t>(quote + open.size()),
+            message.begin() + static_cast<std::ptrdiff_t>(quote_end),
+            [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80; }) > 10)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "standard error holds\n  " << ::testing::PrintToString(outcome.err) << "\nand not\n  "
-           << ::testing::PrintToString(expected);
+    std::string whole = "legnagyobb: " + message;
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = whole.find('\n', start);
+        std::string_view line = std::string_view(whole).substr(start, end - start);
+        if (int width = columns(line); width < 0 || width > 80)
+            return ::testing::AssertionFailure()
+                   << "a line of the message takes " << width << " columns: " << line;
+    }
+    return ::testing::AssertionSuccess();
 }

@@ -62,16 +62,19 @@ unsigned in_a_known_second(const std::function<void(std::optional<unsigned> fixe
 // A new empty file's path in the temporary folder; the caller removes it.
 std::string temporary_file();
 
-// How the messages about a size end: what to type instead. The largest size
-// is grouped by no-break spaces, as Hungarian writes it.
+// How the messages about a size end: what to type instead, on a line of its
+// own where one line of 80 columns could not hold both ("\n" parts the
+// lines). The largest size is grouped by no-break spaces, as Hungarian
+// writes it.
 inline const std::string largest_size = "2\u00a0147\u00a0483\u00a0647";
 inline const std::string type_a_whole_number =
-    "; írjon be 1 és " + largest_size + " közötti egész számot";
-inline const std::string type_digits_only =
-    "; írjon be 1 és " + largest_size + " közötti számot, csak számjegyekkel";
+    "\nírjon be egy egész számot 1-től " + largest_size + "-ig";
+inline const std::string type_digits_only = "; csak számjegyeket írjon be";
 inline const std::string save_as_utf8 =
-    "; mentse el a fájlt UTF-8 kódolással (Jegyzettömb: Mentés másként, Kódolás: UTF-8)";
+    "\nmentse a fájlt UTF-8 kódolással (Jegyzettömb: Mentés másként, Kódolás: UTF-8)";
 
-// Standard error holds exactly the line "legnagyobb: " + `message`, ended by
-// the platform's line end.
+// Standard error holds exactly "legnagyobb: " + `message`, each of its lines
+// ended by the platform's line end; and where what the message quotes is at
+// most 10 characters, or it quotes nothing, every line of it fits a screen
+// of 80 columns.
 ::testing::AssertionResult message_is(const Outcome& outcome, const std::string& message);

@@ -140,6 +140,21 @@ std::vector<std::string> Screen::wait_for(const std::string& text)
     }
 }
 
+std::vector<std::string> Screen::lines_at_exit(const std::string& last, int& status)
+{
+    std::vector<std::string> screen = wait_for(last);
+    if (target().windows) {
+        screen = wait_for(pause_line);
+        press_a_key();
+    }
+    status = wait_for_exit();
+    if (!target().windows)
+        screen = lines();
+    for (std::string& line : screen)
+        line.erase(line.find_last_not_of(' ') + 1);
+    return screen;
+}
+
 int Screen::wait_for_exit()
 {
     auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -39,6 +39,14 @@ public:
     // Waits until the program has ended; returns its exit status, or -1 if
     // it did not end within 30 seconds.
     int wait_for_exit();
+    // Waits until the screen shows `last`, the program's last line, and
+    // then for its end, which sets `status`; returns the screen's lines
+    // without the blanks that end them (a prompt's own blank stays on a
+    // terminal's line, and Wine's console moves past it). On Windows the
+    // console is the program's own and waits for a key at the end: the
+    // lines run to that pause, an empty line and pause_line, and a key is
+    // pressed.
+    std::vector<std::string> lines_at_exit(const std::string& last, int& status);
     // Whether the program has ended, without waiting.
     bool ended();
     std::vector<std::string> lines();

@@ -50,9 +50,10 @@ async function assertShowsSession(page, n, m, seconds, before = '') {
 
 // Ctrl-D at n's prompt: the page is a terminal to the program, so the
 // message starts on a line of its own, as the prompt's line was not ended.
-const nMissing = 'legnagyobb: az n értéke hiányzik, véget ért a bemenet; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti egész számot';
-const mMissing = 'legnagyobb: az m értéke hiányzik, véget ért a bemenet; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti egész számot';
-const mNotANumber = 'legnagyobb: az m értéke nem egész szám: „abc”; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti számot, csak számjegyekkel';
+// A message of two lines: what is wrong, then what to do.
+const nMissing = 'legnagyobb: az n értéke hiányzik, véget ért a bemenet\nírjon be egy egész számot 1-től 2\u00a0147\u00a0483\u00a0647-ig';
+const mMissing = 'legnagyobb: az m értéke hiányzik, véget ért a bemenet\nírjon be egy egész számot 1-től 2\u00a0147\u00a0483\u00a0647-ig';
+const mNotANumber = 'legnagyobb: az m értéke nem egész szám: „abc”; csak számjegyeket írjon be';
 
 // Ways in which a keyboard hands text to the page. A phone's keyboard sends
 // no key events for most of its typing: the text arrives as insertText or
@@ -176,17 +177,18 @@ const cases = [
   // Both sizes on n's line with a comma between: the message quotes m's
   // text, the rest of that line; then an accented word for n, kept whole.
   { name: 'MessageQuotesWhatWasTyped', async run(page) {
-    const steps = '; írjon be 1 és 2\u00a0147\u00a0483\u00a0647 közötti számot, csak számjegyekkel';
+    const steps = '; csak számjegyeket írjon be';
     await page.type('4,3', 'Enter');
     assert.equal(await page.exitStatus(), 1);
-    const comma = 'legnagyobb: az m értéke nem egész szám: „,3”, ez az n sorában maradt' + steps;
-    assert.deepEqual(await page.lines(), ['n= ? 4,3', 'm= ? ', comma]);
+    const comma = ['legnagyobb: az m értéke nem egész szám: „,3”, ez az n sorában maradt',
+      'az n értéke 4 lett' + steps];
+    assert.deepEqual(await page.lines(), ['n= ? 4,3', 'm= ? ', ...comma]);
     await page.type('Enter');
     await page.waitForRun();
     await page.type('négy', 'Enter');
     assert.equal(await page.exitStatus(), 1);
     const accented = 'legnagyobb: az n értéke nem egész szám: „négy”' + steps;
-    assert.deepEqual((await page.lines()).slice(3), ['n= ? négy', accented]);
+    assert.deepEqual((await page.lines()).slice(4), ['n= ? négy', accented]);
   } },
   { name: 'BackspaceEditsTheLine', async run(page) {
     await page.type('45', 'Backspace', 'Enter');
@@ -209,7 +211,7 @@ const cases = [
   { name: 'CtrlDEndsTheInput', async run(page) {
     await page.type('Control+D');
     assert.equal(await page.exitStatus(), 1);
-    assert.deepEqual(await page.lines(), ['n= ? ', nMissing]);
+    assert.deepEqual(await page.lines(), ['n= ? ', ...nMissing.split('\n')]);
   } },
   // Lines pasted with CR LF ends, as copied from a Windows text: each CR LF
   // ends one line, and no empty line comes between them.
@@ -237,7 +239,7 @@ const cases = [
     await page.type('536870911', 'Enter', '1', 'Enter');
     assert.equal(await page.exitStatus(), 1);
     assert.deepEqual(await page.lines(), ['n= ? 536870911', 'm= ? 1',
-      'legnagyobb: nincs elég memória 536\u00a0870\u00a0911 + 1 érték tárolásához; válasszon kisebb méreteket']);
+      'legnagyobb: nincs elég memória 536\u00a0870\u00a0911 + 1 érték tárolásához', 'válasszon kisebb méreteket']);
   } },
   // A new run, by Enter or by the button, starts below the earlier ones,
   // which stay on the screen.
@@ -254,7 +256,7 @@ const cases = [
     await page.waitForRun();
     await page.type('Control+D');
     assert.equal(await page.exitStatus(), 1);
-    assert.deepEqual(await page.lines(), [...both.split('\n'), 'n= ? ', nMissing]);
+    assert.deepEqual(await page.lines(), [...both.split('\n'), 'n= ? ', ...nMissing.split('\n')]);
   } },
   // The lists of a long run are longer than the screen shows: it says so at
   // the cut, and the saved file holds the whole session, byte for byte.
@@ -559,13 +561,13 @@ for (const [name, chord] of Object.entries(chords)) {
       assert.ok(await page.waitForText('m= ?'), `no prompt for m: ${await page.lines()}`);
       await page.type(chord.d);
       assert.equal(await page.exitStatus(), 1);
-      assert.deepEqual(await page.lines(), ['n= ? 43', 'm= ? ', mMissing]);
+      assert.deepEqual(await page.lines(), ['n= ? 43', 'm= ? ', ...mMissing.split('\n')]);
       // With nothing selected, Ctrl+C stops a run.
       await page.type('Enter');
       await page.waitForRun();
       await page.type(chord.c);
       await page.waitForState('stopped');
-      assert.deepEqual(await page.lines(), ['n= ? 43', 'm= ? ', mMissing, 'n= ? ^C']);
+      assert.deepEqual(await page.lines(), ['n= ? 43', 'm= ? ', ...mMissing.split('\n'), 'n= ? ^C']);
     },
   });
 }
