@@ -20,11 +20,11 @@
 # std::wcin and std::wcout are never used, nor any other facet that reads
 # or writes a stream. A function left out here that a wait passes through
 # would end the run wrongly. Linked with -sASSERTIONS=1, Asyncify traps
-# there instead: the list was checked so, with input of every kind that
-# the sizes' reading tells apart (numbers, signs, letters, overflow, a
-# byte-order mark, the end of input), fed to the program one to five bytes
-# at a time and whole, each run's output the same as with every function
-# instrumented.
+# there instead: the build links the program so once more
+# (legnagyobb-checked.js), and web/test/asyncify_test.mjs runs it over
+# input of every kind that the sizes' reading tells apart, fed to it one
+# to five bytes at a time, a line at a time and whole; each of those runs
+# gave the same output as with every function instrumented.
 # Emscripten reads the list from a file, one name per line, with * for any
 # text; it warns of a name that matches nothing.
 set(traits "std::__2::char_traits<char> >")
