@@ -69,7 +69,7 @@ mergeInto(LibraryManager.library, {
     if (fd > 2)
       return -{{{ cDefine('EBADF') }}};
     HEAPU8.fill(0, buf, buf + {{{ C_STRUCTS.stat.__size__ }}});
-    {{{ makeSetValue('buf', C_STRUCTS.stat.st_mode, cDefine('S_IFCHR') + ' | 438' , 'i32') }}};  // 0666
+    {{{ makeSetValue('buf', C_STRUCTS.stat.st_mode, cDefine('S_IFCHR') + ' | 438', 'i32') }}};  // 0666
     return 0;
   },
 
