@@ -53,4 +53,29 @@ mergeInto(LibraryManager.library, {
       Module['afterWrite'](function () { wakeUp(0); });
     });
   },
+
+  // The page has no file system: its three descriptors are the page's own
+  // screen, a terminal for the program, as a console is. So isatty is true
+  // for each (fd_fdstat_get), and fstat tells a character device, not a
+  // pipe, as the file system of emscripten's runtime told before it was
+  // left out of the page.
+  fd_fdstat_get: function (fd, pbuf) {
+    if (fd > 2)
+      return {{{ cDefine('EBADF') }}};
+    {{{ makeSetValue('pbuf', C_STRUCTS.__wasi_fdstat_t.fs_filetype, cDefine('__WASI_FILETYPE_CHARACTER_DEVICE'), 'i8') }}};
+    return 0;
+  },
+  __syscall_fstat64: function (fd, buf) {
+    if (fd > 2)
+      return -{{{ cDefine('EBADF') }}};
+    HEAPU8.fill(0, buf, buf + {{{ C_STRUCTS.stat.__size__ }}});
+    {{{ makeSetValue('buf', C_STRUCTS.stat.st_mode, cDefine('S_IFCHR') + ' | 438', 'i32') }}};  // 0666
+    return 0;
+  },
+
+  // The C++ library's time_put formats dates with strftime; the program
+  // formats none, so the runtime's 7 KB of it stay out of the page.
+  strftime_l: function () {
+    abort('strftime');
+  },
 });

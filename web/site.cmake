@@ -14,6 +14,13 @@ foreach(icon IN LISTS icons)
 endforeach()
 
 file(READ "${PAGE}" page)
+# The page's own icon, a data: address, gives way to the site's icon file,
+# which site-head.html names.
+string(REGEX REPLACE "<link rel=\"icon\" type=\"image/svg\\+xml\" href=\"data:[^\"]*\">\n" "" site_page "${page}")
+if(site_page STREQUAL page)
+  message(FATAL_ERROR "site: ${PAGE} names no icon of its own")
+endif()
+set(page "${site_page}")
 file(READ "${SOURCE}/site-head.html" head)
 file(READ "${SOURCE}/site.js" registration)
 # The page's own </head> is its first; its own </body> is its last, after

@@ -481,11 +481,15 @@ const cases = [
   } },
   // The one file needs no other: no script, style sheet, image, manifest or
   // frame of the page comes from an address of its own, so that the file
-  // runs from a USB stick or a mail as it is.
+  // runs from a USB stick or a mail as it is. Its icon is a data: address
+  // inside it, so that a browser that opens it from a server asks for no
+  // /favicon.ico.
   { name: 'TheOneFileNeedsNoOther', async run(page) {
     await run(page, 4, 3);
     assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[src], link[href], [srcset], [data], object, iframe')]
+      .filter((element) => !(element.matches('link[rel="icon"]') && element.getAttribute('href').startsWith('data:')))
       .map((element) => element.outerHTML.slice(0, 120))), []);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('link[rel="icon"][href^="data:image/svg+xml,"]').length), 1);
   } },
   // A cut that falls inside a letter of several bytes keeps the letter
   // whole: a line of 20000 "é" (two bytes each) pasted as n, whose run the

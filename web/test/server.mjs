@@ -3,13 +3,17 @@
 // is), each file with its MIME type, and README.md's Content-Security-
 // Policy, read from there. It lets browsers keep what it serves for an
 // hour, as many servers do, so that a new version must get past the
-// browser's HTTP cache.
-//   node server.mjs FOLDER     prints the port it listens on, then serves
+// browser's HTTP cache. Text goes compressed, Brotli or gzip, as the
+// browser asks in Accept-Encoding, as README.md tells a school's server
+// to send it.
+//   node server.mjs FOLDER     prints the port it listens on, then serves,
+//                              printing the path of each request it hears
 // The tests stop it by its process id.
 import { createServer } from 'node:http';
 import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
 const policy = readme.match(/^Content-Security-Policy: (.+)$/m)[1];
@@ -22,6 +26,7 @@ const types = {
 
 const folder = process.argv[2];
 const server = createServer(async (request, response) => {
+  console.log(new URL(request.url, 'http://127.0.0.1').pathname);
   let path = normalize(decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
   if (path.endsWith('/'))
     path += 'index.html';
@@ -29,9 +34,22 @@ const server = createServer(async (request, response) => {
   try {
     if (!type || path.includes('..'))
       throw new Error('not a file of the site');
-    const body = await readFile(join(folder, path));
-    response.writeHead(200, { 'Content-Type': type, 'Content-Security-Policy': policy,
-                              'Cache-Control': 'max-age=3600' });
+    let body = await readFile(join(folder, path));
+    const headers = { 'Content-Type': type, 'Content-Security-Policy': policy,
+                      'Cache-Control': 'max-age=3600' };
+    if (!type.startsWith('image/')) {
+      const accepted = String(request.headers['accept-encoding'] || '').split(/\s*,\s*/)
+        .map((coding) => coding.split(';')[0]);
+      const coding = accepted.includes('br') ? 'br' : accepted.includes('gzip') ? 'gzip' : null;
+      headers['Vary'] = 'Accept-Encoding';
+      if (coding) {
+        // Apache's mod_brotli and mod_deflate compress at these levels.
+        body = coding === 'br' ? brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 5 } })
+                               : gzipSync(body, { level: 6 });
+        headers['Content-Encoding'] = coding;
+      }
+    }
+    response.writeHead(200, headers);
     response.end(body);
   } catch {
     response.writeHead(404, { 'Content-Type': 'text/plain' });

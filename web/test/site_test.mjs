@@ -19,14 +19,23 @@ import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-// Starts the server on the folder; resolves to it and its address.
+// Starts the server on the folder; resolves to it, its address and the
+// paths that it has been asked for, as it prints them after its port.
 async function serve(folder) {
   const server = spawn(process.execPath, [join(here, 'server.mjs'), folder], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const lines = [];
+  let rest = '';
   const port = await new Promise((resolve, reject) => {
-    server.stdout.once('data', (data) => resolve(String(data).trim()));
+    server.stdout.on('data', (data) => {
+      const parts = (rest + data).split('\n');
+      rest = parts.pop();
+      lines.push(...parts);
+      if (lines.length > 0)
+        resolve(lines[0]);
+    });
     server.once('exit', (code) => reject(new Error(`the server ended at once, with ${code}`)));
   });
-  return { server, url: `http://127.0.0.1:${port}/` };
+  return { server, url: `http://127.0.0.1:${port}/`, asked: () => lines.slice(1) };
 }
 
 // Stops the server by its own process id, and waits until it has gone.
@@ -121,13 +130,16 @@ const scratch = mkdtempSync(join(tmpdir(), 'legnagyobb-site-'));
 const folder = join(scratch, 'site');
 cpSync(process.env.LEGNAGYOBB_SITE, folder, { recursive: true });
 writeFileSync(join(folder, 'index.html'), pageFor(engine, readFileSync(join(folder, 'index.html'), 'utf8')));
-const { server, url } = await serve(folder);
+const { server, url, asked } = await serve(folder);
 let page;
 try {
   page = await openPage(url, { engine, profile: join(scratch, 'profile') });
   await row.run({ page, folder, server, engine });
   assert.deepEqual(await page.errors(), [], 'errors in the page');
   assert.deepEqual(page.requests.filter((address) => !address.startsWith(url)), [], 'requests beyond the site');
+  // The page names its icon, so the browser asks for no icon of its own;
+  // the server hears it, where the browser tells it to no driver.
+  assert.deepEqual(asked().filter((path) => path === '/favicon.ico'), [], 'a request for /favicon.ico');
   console.log(`${engine} ${row.name}: passed`);
 } catch (error) {
   console.error(`${engine} ${row.name}: failed\n${error.stack}`);
