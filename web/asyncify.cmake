@@ -7,7 +7,9 @@
 # printf and scanf), 120 KB of the 396 KB WebAssembly. Only these can be
 # on the stack when the program waits:
 # - main and its lambdas, which read the sizes and write through
-#   write_out and write_message (platform.cpp), and C's write under them;
+#   write_out and write_message (platform.cpp), and C's write under them
+#   (write_message, called from one place, is inlined into main's message
+#   lambda, and main::* names it there);
 # - std::cin: its peek, get, read and operator>>(int&), their sentry, the
 #   streambuf and its istreambuf_iterator, and std::num_get<char>'s
 #   do_get for a long, through which the standard has operator>>(int&)
@@ -33,7 +35,6 @@ set(asyncify_only
     "main"
     "main::*"
     "write_out*"
-    "write_message*"
     "write"
     "std::__2::basic_istream<char, ${traits}::*"
     "std::__2::basic_streambuf<char, ${traits}::*"
