@@ -12,12 +12,15 @@ set(icon_source ${PROJECT_SOURCE_DIR}/cmake/legnagyobb.svg)
 # (web/asyncify.cmake); the page has no file system (io.js answers for its
 # three descriptors); the program is compiled once the page has been drawn
 # (web/first-paint.js). Every browser that runs the page has TextDecoder,
-# so the runtime keeps no decoder of its own.
+# so the runtime keeps no decoder of its own. The program allocates twice,
+# for its arrays, and a few strings: emscripten's small malloc (emmalloc)
+# serves it, 10.5 KB less of the page than its default
+# (ls -l build-web/legnagyobb.html).
 include(web/asyncify.cmake)
 set(web_link_options
   -sASYNCIFY "-sASYNCIFY_IMPORTS=[\"wasi_snapshot_preview1.fd_read\",\"wasi_snapshot_preview1.fd_write\"]"
   -sASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/asyncify-only.txt -sFILESYSTEM=0
-  -sTEXTDECODER=2
+  -sTEXTDECODER=2 -sMALLOC=emmalloc
   -sALLOW_MEMORY_GROWTH -sMAXIMUM_MEMORY=2147483648
   -sMODULARIZE -sEXPORT_NAME=createLegnagyobb "-sEXPORTED_RUNTIME_METHODS=[\"ccall\"]"
   -sSINGLE_FILE -sENVIRONMENT=web

@@ -13,6 +13,20 @@ foreach(part IN LISTS PARTS)
   string(REGEX REPLACE "=.*" "" name "${part}")
   string(REGEX REPLACE "^[^=]*=" "" path "${part}")
   file(READ "${path}" content)
+  if(name STREQUAL "page.js")
+    # The page's own script travels without its comment lines and its
+    # indentation, a third of its bytes, which every pupil's browser would
+    # fetch and parse for nothing. Only a template literal that spans lines
+    # could hold such a line as text: a line with an odd count of `
+    # stops the build rather than lose what it holds.
+    string(REGEX MATCH "(^|\n)[^`\n]*(`[^`\n]*`[^`\n]*)*`[^`\n]*(\n|$)" spanning "${content}")
+    if(spanning)
+      message(FATAL_ERROR "inline: ${path} has a template literal over several lines")
+    endif()
+    string(REGEX REPLACE "^[ ]*//[^\n]*\n" "" content "${content}")
+    string(REGEX REPLACE "\n[ ]*//[^\n]*" "" content "${content}")
+    string(REGEX REPLACE "\n[ ]+" "\n" content "${content}")
+  endif()
   string(REPLACE "</script" "<\\/script" content "${content}")
   string(REPLACE "</style" "<\\/style" content "${content}")
   list(FIND names "${name}" seen)
