@@ -293,6 +293,12 @@ int main()
                              negative || first == '+' ? std::string(1, static_cast<char>(first))
                                                       : "",
                              on_the_line_of_n);
+        // A terminal's typed line that is longer than the C library's buffer
+        // holds the rest of its digits in the terminal, which the shell would
+        // read as a command once the run ends: what of that line has already
+        // arrived (at most 4096 bytes, a terminal's longest line) goes too.
+        if (significant > 10)
+            (void)input_already_arrived(4096);
         if (!negative && value > INT_MAX)
             return of_size + " nagyobb, mint " + largest + type_a_size;
         if (negative || value < 1)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -341,5 +342,27 @@ INSTANTIATE_TEST_SUITE_P(
         Endless{"NAtATerminal", Source::terminal, "", only_n, n_too_big},
         Endless{"MAtATerminal", Source::terminal, "4", both, m_too_big}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A typed line of digits longer than the C library's buffer (1024 bytes at
+// a terminal) leaves nothing of itself for the shell that started the
+// program: the shell's next read, given three seconds, finds no line.
+TEST(EndlessDigitsAtATerminal, LeaveNothingOfTheLineForTheShell)
+{
+    SKIP_ON_WINDOWS("the rest of a console's line is the console's, and Wine keeps no shell there");
+    std::string line;
+    for (const std::string& word : target().command)
+        line += "'" + word + "' ";
+    line += "; status=$?; IFS= read -r -t 3 rest; echo \"status $status, the shell read ${#rest}\"";
+    Screen terminal({"/bin/bash", "-c", line});
+    terminal.wait_for("n= ?");
+    terminal.type_line(std::string(1500, '9'));
+    std::vector<std::string> screen = terminal.wait_for("the shell read");
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+    auto said = std::find_if(screen.begin(), screen.end(), [](const std::string& shown) {
+        return shown.starts_with("status ");
+    });
+    ASSERT_NE(said, screen.end());
+    EXPECT_EQ(*said, "status 1, the shell read 0");
+}
 
 }  // namespace
