@@ -44,20 +44,35 @@ function cutAfter(bytes, at) {
   return letterStart(bytes, at);
 }
 
-// Puts text into a part of the screen with a gap after each "(" and ","
-// and between "a legnagyobb elem" and its number. A gap is a <wbr>: to
-// the layout the one place where a list's line may break, so that no
-// number is split; to a screen reader the end of a piece of text, which
-// it says apart, so that "1,1" is heard as two values, not as a decimal,
-// and "elem-17" with its minus sign. A <wbr> holds no text, so the
-// selection, Másolás and Mentés give the program's bytes alone.
+// Puts text into a part of the screen in pieces, each ending after a "("
+// or a ",", or between "a legnagyobb elem" and its number; the gap after
+// a piece is the one place where a list's line may break, so that no
+// number is split, and to a screen reader the end of a piece of text,
+// which it says apart, so that "1,1" is heard as two values, not as a
+// decimal, and "elem-17" with its minus sign. A value of a list ("-88,")
+// is a box of its own (.value, an inline block), with a break allowed on
+// either side of it; any other piece, which holds a space or a line end,
+// is text with a <wbr> after it. Either way the pieces hold the program's
+// text alone, so the selection, Másolás and Mentés give its bytes. A
+// <wbr> after each value would do the same, but Firefox lays out a line
+// of text with many <wbr> in a time that grows with the square of their
+// count: 5000 values took 2 s, against 50 ms as boxes.
 const GAP_AT = /[(,]|^a legnagyobb elem(?=-?[0-9])/gm;
+const HAS_SPACE = /\s/;
 function show(part, text) {
   const pieces = document.createDocumentFragment();
   let from = 0;
   for (const found of text.matchAll(GAP_AT)) {
     const at = found.index + found[0].length;
-    pieces.append(text.slice(from, at), document.createElement('wbr'));
+    const piece = text.slice(from, at);
+    if (HAS_SPACE.test(piece)) {
+      pieces.append(piece, document.createElement('wbr'));
+    } else {
+      const value = document.createElement('span');
+      value.className = 'value';
+      value.textContent = piece;
+      pieces.append(value);
+    }
     from = at;
   }
   pieces.append(text.slice(from));
@@ -147,8 +162,11 @@ class RunView {
       show(this.startPart, decoder.decode(joined(this.start, this.startBytes)));
     }
     show(this.endPart, this.endText(ended ? SHOWN_END : SHOWN_END_WHILE_RUNNING));
-    this.cut.textContent = `Itt ${this.hidden.toLocaleString('hu-HU')} karakter nem látszik. ` +
-      'A teljes kimenetet a Másolás és a Mentés gomb adja.';
+    // What the buttons give is no business of paper (page.css).
+    const buttonsGive = document.createElement('span');
+    buttonsGive.className = 'screen-only';
+    buttonsGive.textContent = ' A teljes kimenetet a Másolás és a Mentés gomb adja.';
+    this.cut.replaceChildren(`Itt ${this.hidden.toLocaleString('hu-HU')} karakter nem látszik.`, buttonsGive);
     this.cut.hidden = this.hidden === 0;
     // Above a cut the start is a block of its own, as it looks anyway:
     // Firefox lays out a line of text with many <wbr> in a time that grows
@@ -163,6 +181,7 @@ class RunView {
 // stays where the person scrolled it otherwise.
 let drawPending = false;
 let drawnAt = 0;
+// Gives whether the screen follows the output.
 function draw() {
   drawPending = false;
   drawnAt = performance.now();
@@ -171,6 +190,7 @@ function draw() {
     current.view.draw(!current.running);
   if (atEnd)
     screen.scrollTop = screen.scrollHeight;
+  return atEnd;
 }
 function drawSoon() {
   if (drawPending)
