@@ -47,10 +47,8 @@ function afterEnd(atEnd) {
   const focus = document.activeElement;
   if (!focus || focus === document.body || focus === buttons.stop)
     input.focus({ preventScroll: true });
-  if (atEnd) {
-    screen.scrollTop = screen.scrollHeight;   // the line below the last output, as the end puts it
+  if (atEnd)
     screen.scrollIntoView({ block: 'nearest' });
-  }
   // The frame's own callbacks come before its layout and paint; a task
   // queued from there runs after them.
   requestAnimationFrame(() => setTimeout(() => { timings.endShown = performance.now(); }));
@@ -61,10 +59,13 @@ function finish(run, code) {
     return;
   timings.mainReturned = performance.now();
   run.running = false;
-  const atEnd = draw();
+  // The screen is laid out once for the end: its last drawing, and the
+  // line on a row of its own below it, as the status puts it.
+  const atEnd = followsEnd();
   const how = code === 0 ? 'A futás hibátlanul véget ért.' :
     code === null ? 'A futás váratlanul megszakadt.' : 'A futás üzenettel állt le.';
   tell('ended', how, code === null ? 'ismeretlen' : code);
+  draw(atEnd);
   // Once, in this order: the result line or the message, then the end.
   say(`${spoken(run.messages || run.view.lastLine())}. ${how} ${AGAIN}`);
   afterEnd(atEnd);
@@ -77,8 +78,9 @@ function stop() {
   run.running = false;   // its read or write waits for good, and the instance goes
   run.waitingRead = null;
   echo('^C\n');
-  const atEnd = draw();
+  const atEnd = followsEnd();
   tell('stopped', 'A futást leállította. A program nem fejezte be a munkáját.');
+  draw(atEnd);
   say(`A futás leállt. ${AGAIN}`);
   afterEnd(atEnd);
 }
