@@ -502,6 +502,7 @@ async function webkitBackend(pagePath, { device, colorScheme }, scratch) {
     async close() {
       await send('DELETE', '').catch(() => {});
       stop();
+      process.off('exit', stop);
       proxy.close();
     },
   };
