@@ -88,6 +88,18 @@ document.addEventListener('keydown', (event) => {
   stop();
 });
 
+// Once a run has ended, Enter starts the next wherever the focus is, but
+// on a control of its own: on the screen, or on nothing at all.
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter' || event.ctrlKey || event.altKey || event.metaKey || !current || current.running)
+    return;
+  if (event.target !== document.body && event.target !== screen)
+    return;
+  event.preventDefault();
+  start();
+  input.focus();
+});
+
 // A click on the screen that selects nothing puts the focus on the line.
 screen.addEventListener('click', () => {
   if (String(window.getSelection()) === '')

@@ -13,6 +13,12 @@ function tell(state, text, exitStatus) {
   status.textContent = text;
   status.dataset.state = state;
   screen.classList.toggle('ended', state !== 'running');
+  if (state !== 'running') {
+    const again = document.createElement('span');
+    again.className = 'screen-only';
+    again.textContent = ` ${AGAIN}`;
+    status.append(again);
+  }
   if (exitStatus === undefined) {
     delete status.dataset.exitStatus;
   } else {
@@ -62,14 +68,17 @@ buttons.save.addEventListener('click', () => {
 buttons.copy.addEventListener('click', () => {
   const bytes = session.bytes;
   const blob = session.blob();
-  const copied = !navigator.clipboard ? Promise.reject(new Error('a böngésző nem engedi')) :
+  const copied = !navigator.clipboard ? Promise.reject(new Error('this browser gives the page no clipboard')) :
     window.ClipboardItem && navigator.clipboard.write ?
       navigator.clipboard.write([new ClipboardItem({ 'text/plain': blob })]) :
       blob.text().then((text) => navigator.clipboard.writeText(text));
   copied.then(() => {
     say(`A vágólapra került ${bytes.toLocaleString('hu-HU')} bájt.`);
   }, (error) => {
-    say(`A másolás nem sikerült (${error.message}). A Mentés gomb fájlba menti a kimenetet.`);
+    // The browser's own words, in its own language, are for the school's
+    // IT; the pupil hears what happened and what to do.
+    console.warn(`legnagyobb: Másolás: ${error}`);
+    say('A másolás nem sikerült, a kimenet nem került a vágólapra. A Mentés gombbal fájlba mentheti.');
   });
 });
 

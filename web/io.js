@@ -34,9 +34,10 @@ mergeInto(LibraryManager.library, {
 
   // Every byte goes to the page as it is written, in order, stdout and
   // stderr alike: the result line has no line end, which a console that
-  // holds lines until their end would never show. The page takes a copy
-  // and says when the program may go on: at once, or after the page has
-  // had its turn to draw and to hear a stop.
+  // holds lines until their end would never show. The page gets a view of
+  // the program's memory, which the next write fills anew, so it copies
+  // what it keeps; and it says when the program may go on: at once, or
+  // after the page has had its turn to draw and to hear a stop.
   fd_write: function (fd, iov, iovcnt, pnum) {
     if (fd !== 1 && fd !== 2)
       return 8;  // EBADF
@@ -46,7 +47,7 @@ mergeInto(LibraryManager.library, {
         var ptr = HEAPU32[(iov + i * 8) >> 2];
         var length = HEAPU32[(iov + i * 8 + 4) >> 2];
         if (length > 0)
-          Module['writeOutput'](fd, HEAPU8.slice(ptr, ptr + length));
+          Module['writeOutput'](fd, HEAPU8.subarray(ptr, ptr + length));
         written += length;
       }
       HEAPU32[pnum >> 2] = written;

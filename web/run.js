@@ -12,13 +12,17 @@ let current = null;
 // main returned, and the frame that shows the end.
 let timings = {};
 
+// Keeps bytes of the run in the session, and shows the session's copy.
+function keep(run, bytes) {
+  for (const kept of session.add(bytes))
+    run.view.append(kept);
+  drawSoon();
+}
+
 // Writes text that the page adds, such as the echo of a typed line, to
 // the screen and the session alike.
 function echo(text) {
-  const bytes = encoder.encode(text);
-  current.view.append(bytes);
-  session.add(bytes);
-  drawSoon();
+  keep(current, encoder.encode(text));
 }
 
 // The page's own turn between slices of the program's work: a message to
@@ -31,22 +35,42 @@ function afterPagesTurn(then) {
   turns.port2.postMessage(0);
 }
 
+// How to start the next run, once one has ended: on the screen and to a
+// screen reader, never on paper.
+const AGAIN = 'Új futás: Enter vagy az Új futás gomb.';
+
+// What every end of a run does, after its own words: the end of the run,
+// its last line and the line being typed, comes into view if the screen
+// follows its end; and Enter starts the next run, as the focus goes to
+// the line from Leállítás, which is of no use now, or from nowhere.
+function afterEnd(atEnd) {
+  const focus = document.activeElement;
+  if (!focus || focus === document.body || focus === buttons.stop)
+    input.focus({ preventScroll: true });
+  if (atEnd)
+    screen.scrollIntoView({ block: 'nearest' });
+  // The frame's own callbacks come before its layout and paint; a task
+  // queued from there runs after them.
+  requestAnimationFrame(() => setTimeout(() => { timings.endShown = performance.now(); }));
+}
+
 function finish(run, code) {
   if (run !== current || !run.running)
     return;
   timings.mainReturned = performance.now();
   run.running = false;
-  draw();
-  const ended = code === 0 ? 'A futás hibátlanul véget ért.' :
+  // The screen is laid out once for the end: its last drawing, and the
+  // line on a row of its own below it, as the status puts it.
+  const atEnd = followsEnd();
+  const how = code === 0 ? 'A futás hibátlanul véget ért.' :
     code === null ? 'A futás váratlanul megszakadt.' : 'A futás üzenettel állt le.';
-  tell('ended', `${ended} Új futás: Enter vagy az Új futás gomb.`, code === null ? 'ismeretlen' : code);
+  tell('ended', how, code === null ? 'ismeretlen' : code);
+  draw(atEnd);
   // Once, in this order: the result line or the message, then the end.
-  say(`${spoken(run.messages || run.view.lastLine())}. ${ended}`);
+  say(`${spoken(run.messages || run.view.lastLine())}. ${how} ${AGAIN}`);
   if (code === 0 && !run.messages)
     traceView.show(run.output);   // how the result came out
-  // The frame's own callbacks come before its layout and paint; a task
-  // queued from there runs after them.
-  requestAnimationFrame(() => setTimeout(() => { timings.endShown = performance.now(); }));
+  afterEnd(atEnd);
 }
 
 function stop() {
@@ -56,10 +80,11 @@ function stop() {
   run.running = false;   // its read or write waits for good, and the instance goes
   run.waitingRead = null;
   echo('^C\n');
-  draw();
-  tell('stopped', 'Ön leállította a futást. A program nem fejezte be a munkáját. ' +
-    'Új futás: Enter vagy az Új futás gomb.');
-  say('A futás leállt.');
+  const atEnd = followsEnd();
+  tell('stopped', 'Ön leállította a futást. A program nem fejezte be a munkáját.');
+  draw(atEnd);
+  say(`A futás leállt. ${AGAIN}`);
+  afterEnd(atEnd);
 }
 
 // The program's side of a run: where its reads, writes and turns go.
@@ -84,13 +109,11 @@ function programOf(run) {
     writeOutput(fd, bytes) {
       if (!run.running)
         return;
-      session.add(bytes);
-      run.view.append(bytes);
+      keep(run, bytes);
       if (fd === 1)
         run.output.add(bytes);
       if (fd === 2)
         run.messages += decoder.decode(bytes).trim();
-      drawSoon();
     },
     afterWrite(goOn) {
       if (!run.running)

@@ -44,20 +44,40 @@ function cutAfter(bytes, at) {
   return letterStart(bytes, at);
 }
 
-// Puts text into a part of the screen with a gap after each "(" and ","
-// and between "a legnagyobb elem" and its number. A gap is a <wbr>: to
-// the layout the one place where a list's line may break, so that no
-// number is split; to a screen reader the end of a piece of text, which
-// it says apart, so that "1,1" is heard as two values, not as a decimal,
-// and "elem-17" with its minus sign. A <wbr> holds no text, so the
-// selection, Másolás and Mentés give the program's bytes alone.
+// Puts text into a part of the screen in pieces, each ending after a "("
+// or a ",", or between "a legnagyobb elem" and its number; the gap after
+// a piece is the one place where a list's line may break, so that no
+// number is split, and to a screen reader the end of a piece of text,
+// which it says apart, so that "1,1" is heard as two values, not as a
+// decimal, and "elem-17" with its minus sign. The gap is a <wbr>, which
+// holds no text, so the selection, Másolás and Mentés give the program's
+// bytes alone. But Firefox lays out a line of text with many <wbr> in a
+// time that grows with the square of their count: 5000 values took 2 s
+// there. So in Firefox each value of a list ("-88,") is a box of its own
+// (.value, an inline block), which a line may break before or after, and
+// which holds its text alone too: 5000 took 50 ms. Chromium and WebKit
+// lay out boxes slower than <wbr> (0.1 s and 0.05 s for 5000 in
+// Chromium), and a run of 10^6 showed its end in WebKit 0.5 s after its
+// Enter with boxes, 0.28 s with <wbr>, so they keep the <wbr>. A piece
+// that holds a space or a line end, as a message or "X= (", is text with
+// a <wbr> after it in every engine.
+const VALUES_AS_BOXES = navigator.userAgent.includes('Firefox/');
 const GAP_AT = /[(,]|^a legnagyobb elem(?=-?[0-9])/gm;
+const HAS_SPACE = /\s/;
 function show(part, text) {
   const pieces = document.createDocumentFragment();
   let from = 0;
   for (const found of text.matchAll(GAP_AT)) {
     const at = found.index + found[0].length;
-    pieces.append(text.slice(from, at), document.createElement('wbr'));
+    const piece = text.slice(from, at);
+    if (!VALUES_AS_BOXES || HAS_SPACE.test(piece)) {
+      pieces.append(piece, document.createElement('wbr'));
+    } else {
+      const value = document.createElement('span');
+      value.className = 'value';
+      value.textContent = piece;
+      pieces.append(value);
+    }
     from = at;
   }
   pieces.append(text.slice(from));
@@ -147,8 +167,11 @@ class RunView {
       show(this.startPart, decoder.decode(joined(this.start, this.startBytes)));
     }
     show(this.endPart, this.endText(ended ? SHOWN_END : SHOWN_END_WHILE_RUNNING));
-    this.cut.textContent = `Itt ${this.hidden.toLocaleString('hu-HU')} karakter nem látszik. ` +
-      'A teljes kimenetet a Másolás és a Mentés gomb adja.';
+    // What the buttons give is no business of paper (page.css).
+    const buttonsGive = document.createElement('span');
+    buttonsGive.className = 'screen-only';
+    buttonsGive.textContent = ' A teljes kimenetet a Másolás és a Mentés gomb adja.';
+    this.cut.replaceChildren(`Itt ${this.hidden.toLocaleString('hu-HU')} karakter nem látszik.`, buttonsGive);
     this.cut.hidden = this.hidden === 0;
     // Above a cut the start is a block of its own, as it looks anyway:
     // Firefox lays out a line of text with many <wbr> in a time that grows
@@ -163,10 +186,12 @@ class RunView {
 // stays where the person scrolled it otherwise.
 let drawPending = false;
 let drawnAt = 0;
-function draw() {
+// Whether the screen is scrolled to its end, which it then follows; read
+// before a change of the screen, while its layout is still the frame's own.
+const followsEnd = () => screen.scrollTop + screen.clientHeight >= screen.scrollHeight - 4;
+function draw(atEnd = followsEnd()) {
   drawPending = false;
   drawnAt = performance.now();
-  const atEnd = screen.scrollTop + screen.clientHeight >= screen.scrollHeight - 4;
   if (current)
     current.view.draw(!current.running);
   if (atEnd)
@@ -176,5 +201,5 @@ function drawSoon() {
   if (drawPending)
     return;
   drawPending = true;
-  setTimeout(() => requestAnimationFrame(draw), Math.max(0, drawnAt + DRAW_MS - performance.now()));
+  setTimeout(() => requestAnimationFrame(() => draw()), Math.max(0, drawnAt + DRAW_MS - performance.now()));
 }

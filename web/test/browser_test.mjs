@@ -54,6 +54,9 @@ async function assertShowsSession(page, n, m, seconds, before = '') {
 const nMissing = 'legnagyobb: az n értéke hiányzik, véget ért a bemenet\nírjon be egy egész számot 1-től 2\u00a0147\u00a0483\u00a0647-ig';
 const mMissing = 'legnagyobb: az m értéke hiányzik, véget ért a bemenet\nírjon be egy egész számot 1-től 2\u00a0147\u00a0483\u00a0647-ig';
 const mNotANumber = 'legnagyobb: az m értéke nem egész szám: „abc”; csak számjegyeket írjon be';
+// How to start the next run, which the screen and a screen reader give
+// once a run has ended.
+const again = 'Új futás: Enter vagy az Új futás gomb.';
 
 // Ways in which a keyboard hands text to the page. A phone's keyboard sends
 // no key events for most of its typing: the text arrives as insertText or
@@ -437,7 +440,7 @@ const cases = [
     assert.ok(await page.waitForText('m= ?'));
     await page.click('Leállítás');
     await page.waitForState('stopped');
-    assert.equal(await page.said(), 'A futás leállt.');
+    assert.equal(await page.said(), `A futás leállt. ${again}`);
     await page.focus('#stop');
     assert.deepEqual(await states(), { stop: 'true', again: 'false', letters: 'false', focus: 'stop', inputMode: 'numeric' });
     // Pressed again, as a keyboard or a screen reader presses it, it does
@@ -525,11 +528,13 @@ const cases = [
     const printed = execFileSync(process.env.LEGNAGYOBB_PDFTOTEXT || 'pdftotext', ['-layout', '-', '-'],
                                  { input: Buffer.from(data, 'base64'), encoding: 'utf8' });
     const status = await page.status();
+    assert.ok(status.includes(again), `the status does not say how to start again: ${status}`);
     const trace = await page.evaluate(() => document.getElementById('trace').innerText);
     const bare = (text) => text.replace(/\s+/g, '');
     assertForASecond(bare(printed), seconds,
-                     (s) => bare(`legnagyobb\nn= ? 4\nm= ? abc\n${mNotANumber}\n${session(2000, 300, s)}\n${status}\n${trace}`),
+                     (s) => bare(`legnagyobb\nn= ? 4\nm= ? abc\n${mNotANumber}\n${session(2000, 300, s)}\n${status.replace(again, '')}\n${trace}`),
                      'the printed page');
+    assert.doesNotMatch(printed, /Enter|gomb|nyomj|kattint/, 'the printed page tells what to press');
   } },
 ];
 
@@ -611,13 +616,33 @@ const clipboards = {
   noClipboard: {
     take: () => { Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined }); },
     async check(page) {
-      assert.equal(await page.said(), 'A másolás nem sikerült (a böngésző nem engedi). A Mentés gomb fájlba menti a kimenetet.');
+      assert.equal(await page.said(), copyFailed);
     },
+    consoleSays: /^warn(ing)?: legnagyobb: Másolás: Error: this browser gives the page no clipboard$/,
+  },
+  // The browser refuses, with its own words in English: the pupil hears
+  // only Hungarian, and the page shows no English, but the console has the
+  // browser's words for the school's IT.
+  refused: {
+    take: () => {
+      const refuse = () => Promise.reject(new DOMException("Failed to execute 'write' on 'Clipboard': Write permission denied.",
+                                                           'NotAllowedError'));
+      Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => ({ write: refuse, writeText: refuse }) });
+    },
+    async check(page) {
+      assert.equal(await page.said(), copyFailed);
+      const text = await page.evaluate(() => `${document.body.innerText}\n${document.getElementById('said').textContent}`);
+      assert.doesNotMatch(text, /Failed|permission|denied|Clipboard|NotAllowed/);
+      const messages = await page.messages();
+      assert.ok(messages.some((message) => message.includes('Write permission denied')), `the console has ${JSON.stringify(messages)}`);
+    },
+    consoleSays: /^warn(ing)?: legnagyobb: Másolás: NotAllowedError: Failed to execute 'write' on 'Clipboard': Write permission denied\.$/,
   },
 };
+const copyFailed = 'A másolás nem sikerült, a kimenet nem került a vágólapra. A Mentés gombbal fájlba mentheti.';
 for (const [name, clipboard] of Object.entries(clipboards)) {
   cases.push({
-    name: `CopyWhere_${name}`, only: clipboard.only, why: clipboard.why,
+    name: `CopyWhere_${name}`, only: clipboard.only, why: clipboard.why, consoleSays: clipboard.consoleSays,
     async run(page) {
       await run(page, 3000, 2000);
       const shown = (await page.lines()).join('\n');
@@ -625,6 +650,145 @@ for (const [name, clipboard] of Object.entries(clipboards)) {
       await page.click('Másolás');
       await page.waitFor(() => /vágólapra|másolás/.test(document.querySelector('[aria-live]:not(#status)').textContent));
       await clipboard.check(page, shown);
+    },
+  });
+}
+
+// A run stopped by `stop` at the prompt for m.
+async function stopAtM(page, stop) {
+  await page.type('7', 'Enter');
+  assert.ok(await page.waitForText('m= ?'));
+  await stop();
+  await page.waitForState('stopped');
+}
+
+// Every way a run ends. After each, a screen reader has heard how to start
+// the next run, the focus is on the line (from Leállítás too, which is of
+// no use then), and Enter starts the next run below; with the focus on
+// the screen, Enter does the same.
+const ends = {
+  result: { end: (page) => run(page, 4, 3), said: /^a legnagyobb elem, (mínusz )?\d+\. A futás hibátlanul véget ért\. / },
+  message: {
+    async end(page) {
+      await page.type('4', 'Enter', 'abc', 'Enter');
+      assert.equal(await page.exitStatus(), 1);
+    },
+    said: /^legnagyobb: az m értéke nem egész szám: .*\. A futás üzenettel állt le\. /,
+  },
+  stopButton: { end: (page) => stopAtM(page, () => page.click('Leállítás')), said: /^A futás leállt\. / },
+  ctrlC: { end: (page) => stopAtM(page, () => page.type('Control+c')), said: /^A futás leállt\. / },
+  endOfInput: {
+    async end(page) {
+      await page.type('Control+D');
+      assert.equal(await page.exitStatus(), 1);
+    },
+    said: /^legnagyobb: az n értéke hiányzik, .*\. A futás üzenettel állt le\. /,
+  },
+  resultWithTheFocusOnTheScreen: {
+    async end(page) {
+      await run(page, 4, 3);
+      await page.focus('#screen');
+    },
+    said: /^a legnagyobb elem, (mínusz )?\d+\. A futás hibátlanul véget ért\. /,
+    focus: 'screen',
+  },
+};
+for (const [name, way] of Object.entries(ends)) {
+  cases.push({
+    name: `EnterAfterTheEnd_${name}`,
+    async run(page) {
+      await way.end(page);
+      const said = await page.said();
+      assert.match(said, way.said);
+      assert.ok(said.endsWith(` ${again}`), `a screen reader does not hear how to start again: ${said}`);
+      assert.equal(await page.evaluate(() => document.activeElement.id), way.focus || 'line', 'the focus');
+      const before = await page.lines();
+      await page.type('Enter');
+      await page.waitForRun();
+      assert.deepEqual(await page.lines(), [...before, 'n= ? ']);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'line', 'the focus in the new run');
+    },
+  });
+}
+
+// The boxes of the screen, the line and the buttons, and how far the page
+// and the screen are scrolled.
+function layout() {
+  const box = (element) => {
+    const { left, top, right, bottom } = element.getBoundingClientRect();
+    return { left, top, right, bottom };
+  };
+  const screen = document.getElementById('screen');
+  const range = document.createRange();
+  const walker = document.createTreeWalker(screen, NodeFilter.SHOW_TEXT);
+  let last = null;
+  for (let node = walker.nextNode(); node; node = walker.nextNode())
+    if (node.data !== '' && node.parentElement.id !== 'line')
+      last = node;
+  range.setStart(last, last.length - 1);
+  range.setEnd(last, last.length);
+  return {
+    view: { left: 0, top: 0, right: innerWidth, bottom: innerHeight }, pageTop: scrollY,
+    screen: box(screen), screenTop: screen.scrollTop, screenEnd: screen.scrollHeight - screen.clientHeight,
+    line: box(document.getElementById('line')), lastCharacter: box(range), buttons: box(document.getElementById('buttons')),
+  };
+}
+const inside = (inner, outer) => inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5 &&
+  inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5;
+// A point in the middle of the screen's part that is in view.
+const middleOfTheScreen = ({ screen, view }) => ({
+  x: (screen.left + screen.right) / 2,
+  y: (Math.max(screen.top, view.top) + Math.min(screen.bottom, view.bottom)) / 2,
+});
+
+// Zoomed to 200 %, the buttons are below the view at the end of a run. The
+// wheel over the screen scrolls the screen while it can, up here, and
+// then the page, down to the buttons.
+cases.push({
+  name: 'WheelOverTheScreenReachesTheButtons', device: 'zoom200', only: ['chromium', 'firefox'],
+  why: 'WebKitWebDriver\'s wheel, once a turn has scrolled the screen, scrolls nothing more, or the screen the other way',
+  async run(page) {
+    await run(page, 2000, 1500);
+    const before = await page.evaluate(layout);
+    assert.ok(before.buttons.bottom > before.view.bottom, 'the buttons are in view already');
+    assert.ok(before.screenTop >= before.screenEnd - 4, 'the screen does not follow its end');
+    await page.wheel(middleOfTheScreen(before), -200);
+    await page.waitFor((top) => document.getElementById('screen').scrollTop < top - 50, before.screenTop);
+    assert.equal((await page.evaluate(layout)).pageTop, before.pageTop, 'the page scrolled with the screen');
+    for (let turns = 0; turns < 20; turns++) {
+      const now = await page.evaluate(layout);
+      if (inside(now.buttons, now.view))
+        return;
+      await page.wheel(middleOfTheScreen(now), 200);
+      await page.pause(150);
+    }
+    const after = await page.evaluate(layout);
+    assert.fail(`the buttons stay at ${after.buttons.top}..${after.buttons.bottom}, the view ends at ${after.view.bottom}`);
+  },
+});
+
+// Zoomed, or on a narrow screen, the end of a run, its last character and
+// the line being typed, is in view when the run ends, and Tab brings each
+// button into view.
+for (const device of ['zoom200', 'zoom400', 'narrow']) {
+  cases.push({
+    name: `EndInViewAndButtonsByTab_${device}`, device,
+    async run(page) {
+      await run(page, 2000, 1500);
+      const end = await page.evaluate(layout);
+      for (const part of ['lastCharacter', 'line']) {
+        assert.ok(inside(end[part], end.view), `the ${part} at ${JSON.stringify(end[part])} is outside the view`);
+        assert.ok(inside(end[part], end.screen), `the ${part} at ${JSON.stringify(end[part])} is outside the screen`);
+      }
+      for (const button of ['stop', 'again', 'copy', 'save', 'letters']) {
+        await page.type('Tab');
+        const focused = await page.evaluate(() => {
+          const { top, bottom } = document.activeElement.getBoundingClientRect();
+          return { id: document.activeElement.id, top, bottom, height: innerHeight };
+        });
+        assert.equal(focused.id, button, 'Tab goes elsewhere');
+        assert.ok(focused.top >= -0.5 && focused.bottom <= focused.height + 0.5, `${button} is out of view: ${JSON.stringify(focused)}`);
+      }
     },
   });
 }
@@ -771,7 +935,8 @@ const page = await openPage(process.env.LEGNAGYOBB_PAGE, { engine, device, color
 try {
   await row.run(page);
   assert.deepEqual(await page.errors(), [], 'errors in the page');
-  assert.deepEqual(await page.messages(), [], 'messages on the console');
+  // A row's `consoleSays` is what it expects there, which its check reads.
+  assert.deepEqual((await page.messages()).filter((message) => !row.consoleSays?.test(message)), [], 'messages on the console');
   assert.deepEqual(page.requests, [], 'the page asked the network');
   console.log(`${engine} ${row.name}: passed`);
 } catch (error) {

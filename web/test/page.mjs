@@ -58,6 +58,10 @@ export const devices = {
   tablet: { viewport: { width: 820, height: 1180 }, hasTouch: true, isMobile: true },
   phone: { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 },
   narrow: { viewport: { width: 320, height: 640 }, hasTouch: true, isMobile: true },
+  // A desktop of 1280 by 800 zoomed to 200 % and to 400 %: the page gets
+  // half and a quarter of its CSS pixels, each drawn two and four times.
+  zoom200: { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
+  zoom400: { viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 },
 };
 
 // A program that the environment variable names, or the first of `names`
@@ -226,6 +230,10 @@ async function playwrightBackend(engine, url, { device, colorScheme, args, profi
         await page.keyboard.type(key);
     },
     click: (selector) => page.click(selector),
+    async wheel(at, deltaY) {
+      await page.mouse.move(at.x, at.y);
+      await page.mouse.wheel(0, deltaY);
+    },
     async drag(from, to) {
       await page.mouse.move(from.x, from.y);
       await page.mouse.down();
@@ -440,6 +448,12 @@ async function webkitBackend(pagePath, { device, colorScheme, clock }, scratch) 
       });
       await send('DELETE', '/actions');
     },
+    async wheel(at, deltaY) {
+      await send('POST', '/actions', {
+        actions: [{ type: 'wheel', id: 'wheel',
+                    actions: [{ type: 'scroll', origin: 'viewport', x: Math.round(at.x), y: Math.round(at.y), deltaX: 0, deltaY }] }],
+      });
+    },
     // WebDriver hides no cursor, so a style sheet does while the shot is
     // taken. Its shot of an element that scrolls comes out black, so the
     // viewport's is cut to the element's box.
@@ -493,6 +507,7 @@ async function webkitBackend(pagePath, { device, colorScheme, clock }, scratch) 
     async close() {
       await send('DELETE', '').catch(() => {});
       stop();
+      process.off('exit', stop);
       proxy.close();
     },
   };
@@ -510,7 +525,8 @@ async function webkitBackend(pagePath, { device, colorScheme, clock }, scratch) 
 //   click(name)          the button of that name; clickOn(selector) any
 //   evaluate(fn, arg), waitFor(fn, arg)
 //                        a function of the page's, at once or until true
-//   drag(from, to), focus(selector), screenshot(selector, caret) (its
+//   drag(from, to), wheel(at, deltaY) (the wheel turned with the pointer
+//                        at a point), focus(selector), screenshot(selector, caret) (its
 //                        pixels: { width, height, rgb(x, y) }),
 //   viewport(), setViewport(size), pause(ms)
 //   saved()              Mentés: the file it downloads, { name, bytes }
@@ -592,6 +608,7 @@ export async function openPage(pagePath, { engine = 'chromium', device = 'deskto
     clickOn: (selector) => backend.click(selector),
     focus: (selector) => backend.evaluate((wanted) => document.querySelector(wanted).focus(), selector),
     drag: backend.drag,
+    wheel: backend.wheel,
     // The pixels of the element; `caret` 'hide' hides the text cursor,
     // 'initial' shows it as it blinks.
     screenshot: (selector, caret = 'initial') => backend.screenshot(selector, caret),

@@ -52,7 +52,7 @@ const cases = {
     assert.deepEqual((await screenLines(orca)).slice(-3), [...LISTS, RESULT], 'the page shows another run');
     const ends = heard.filter(isEnd);
     assert.equal(ends.length, 1, `the end is not heard once: ${JSON.stringify(heard)}`);
-    assert.match(ends[0], /^a legnagyobb elem, mínusz 38\. A futás hibátlanul véget ért\.$/);
+    assert.match(ends[0], /^a legnagyobb elem, mínusz 38\. A futás hibátlanul véget ért\. Új futás: Enter vagy az Új futás gomb\.$/);
     const given = orca.givenToVoice().filter((text) => text.includes('38'));
     assert.ok(given.some((text) => voiceReads(text).includes(minus38)),
               `the voice reads no minus sign before 38 in ${JSON.stringify(given)}`);
@@ -64,7 +64,7 @@ const cases = {
     const heard = await orca.heardSince(/állt le/, { settle: 1500 });
     const message = (await screenLines(orca)).at(-1);
     assert.match(message, /^legnagyobb: az m /);
-    assert.deepEqual(heard.filter(isEnd), [`${message}. A futás üzenettel állt le.`]);
+    assert.deepEqual(heard.filter(isEnd), [`${message}. A futás üzenettel állt le. Új futás: Enter vagy az Új futás gomb.`]);
     assert.ok(!heard.some((text) => /kilépési/.test(text)), `the exit status is said: ${JSON.stringify(heard)}`);
   },
   // The lists read line by line with the arrow keys, in the screen reader's
