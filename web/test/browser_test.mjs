@@ -682,7 +682,7 @@ const ends = {
       await page.type('Control+D');
       assert.equal(await page.exitStatus(), 1);
     },
-    said: /^legnagyobb: az n értéke hiányzik, .*\. A futás üzenettel állt le\. /,
+    said: /^legnagyobb: az n értéke hiányzik, .*\. A futás üzenettel állt le\. /s,
   },
   resultWithTheFocusOnTheScreen: {
     async end(page) {
