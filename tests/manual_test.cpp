@@ -413,4 +413,40 @@ INSTANTIATE_TEST_SUITE_P(Documents, HungarianDocument,
                                                                                  : "WindowsReadMe");
                          });
 
+// What the Windows Installer package shows a person in Hungarian: the
+// refusal of an older version after a newer one, and the Start menu
+// shortcut's description. wixl keeps each letter of a table's text in one
+// byte of Windows' Central European code page, and makes "?" of a letter
+// that the Western one lacks too (ő, ű); the texts are Hungarian sentences,
+// as careful as the documents' own words.
+TEST(WindowsInstaller, ShowsHungarianTextsThatItCanStore)
+{
+    std::string wxs;
+    for (const std::string& line : page_lines("cmake/legnagyobb.wxs"))
+        wxs += line + "\n";
+    const std::regex shown(R"re((DowngradeErrorMessage|Description)="([^"]*)")re");
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (auto found = std::sregex_iterator(wxs.begin(), wxs.end(), shown);
+         found != std::sregex_iterator();
+         ++found)
+        if ((*found)[1] == "DowngradeErrorMessage" ||
+            (*found)[2].str().find(' ') != std::string::npos)
+            texts.emplace_back((*found)[1], (*found)[2]);
+    ASSERT_TRUE(std::ranges::any_of(texts, [](const auto& text) {
+        return text.first == "DowngradeErrorMessage";
+    })) << "no refusal of an older version";
+    const std::regex storable("([ -~]|á|é|í|ó|ö|ú|ü|Á|É|Í|Ó|Ö|Ú|Ü)*");
+    const std::regex hungarian_words(R"((^| )(a|az|egy|nem|már|ez|ezt|és)( |[.,]|$))");
+    for (const auto& [name, text] : texts) {
+        EXPECT_TRUE(std::regex_match(text, storable))
+            << name << ": a letter that wixl cannot store: " << text;
+        EXPECT_TRUE(std::regex_search(text, hungarian_words))
+            << name << ": not Hungarian: " << text;
+        for (const Fault& fault : faults)
+            EXPECT_FALSE(std::regex_search(text, std::regex(fault.pattern)))
+                << name << ": " << fault.instead << "\n"
+                << text;
+    }
+}
+
 }  // namespace
