@@ -104,12 +104,16 @@ const cases = {
                 `the voice is given no minus sign before ${value.slice(1)}: ${JSON.stringify(given)}`);
   },
   // The result line read with the arrow keys, as the screen shows it rather
-  // than as the end of the run is announced: its minus sign reaches the
-  // voice as a word.
+  // than as the end of the run is announced: heard as it shows, its minus
+  // sign reaching the voice as a word.
   async ResultLineIsHeardWithItsSign(orca) {
     const isResult = (text) => text.startsWith('a legnagyobb elem');
     const { lines, given } = await walkUpAfterARun(orca, (heard) => heard.some(isResult), 4);
     assert.ok(lines.some(isResult), `no result line heard: ${JSON.stringify(lines)}`);
+    // Its pieces, each of which Orca ends with a full stop, are the screen's
+    // line as it shows: nothing else is read in its place.
+    const pieces = lines.slice(lines.findIndex(isResult)).map((text) => text.replace(/\.$/, ''));
+    assert.equal(pieces.join(''), RESULT, `the result line is heard otherwise: ${JSON.stringify(lines)}`);
     assert.ok(given.some((text) => /m[ií]nusz\s+38\b/.test(text)),
               `the voice is given no minus sign before 38: ${JSON.stringify(given)}`);
   },
