@@ -17,6 +17,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -151,11 +152,18 @@ INSTANTIATE_TEST_SUITE_P(Inputs, OutputPipe,
 // terminal the console is the program's own, as after a double-click in
 // Explorer, so there the program then shows its pause line and waits for a
 // key before it ends.
+// The seconds that the program's seed may be: the one that its clock is
+// fixed at, where it can be; else every second from just before m was typed
+// to just after the screen showed the run's last line, however long that
+// took on a busy machine.
+struct Seconds {
+    std::time_t first;
+    std::time_t last;
+};
+
 // Types 4 and then `m` at the screen's prompts, and waits until it shows
-// `last`. Returns the seed: the second that the program's clock is fixed
-// at, where it can be; else the second in which m was read, when the same
-// second held the typing of m and the showing of `last`; else 0.
-std::time_t answer_at_the_screen(Screen& terminal, const std::string& m, const std::string& last)
+// `last`; returns the seconds that the seed may be.
+Seconds answer_at_the_screen(Screen& terminal, const std::string& m, const std::string& last)
 {
     terminal.wait_for("n= ?");
     terminal.type_line("4");
@@ -164,8 +172,18 @@ std::time_t answer_at_the_screen(Screen& terminal, const std::string& m, const s
     terminal.type_line(m);
     terminal.wait_for(last);
     if (clock_can_be_fixed())
-        return a_fixed_second;
-    return latest_second() == before ? before : 0;
+        return {a_fixed_second, a_fixed_second};
+    return {before, latest_second()};
+}
+
+// The second of `seconds` whose lists `shown` holds; else the first, so
+// that a failure shows that second's lists.
+unsigned seed_among(const Seconds& seconds, const std::function<bool(const Lists& lists)>& shown)
+{
+    for (std::time_t second = seconds.first; second <= seconds.last; second++)
+        if (shown(expected_lists(4, 3, static_cast<unsigned>(second))))
+            return static_cast<unsigned>(second);
+    return static_cast<unsigned>(seconds.first);
 }
 
 // The screen's environment settings that fix the clock, where it can be.
@@ -195,16 +213,16 @@ TEST_P(ScreenSession, ShowsTheDialogueAndEndsWithTheRunsStatus)
     std::vector<std::string> screen;
     int status = -1;
     bool ended_before_a_key = false;
-    // One run where the clock is fixed. Elsewhere the seed is the second in
-    // which m is read: a run counts when the second is the same before m is
-    // typed and once the last line shows.
-    std::time_t seed = 0;
-    for (int tries = 0; tries < 10 && !seed; tries++) {
+    // Where the clock cannot be fixed, the seed is the second in which m is
+    // read: the lists are those of a second from the typing of m to the
+    // last line.
+    Seconds seconds{};
+    {
         Screen terminal({}, screen_clock());
-        seed = answer_at_the_screen(terminal,
-                                    session.m,
-                                    session.last_line.empty() ? "a legnagyobb elem"
-                                                              : session.last_line);
+        seconds = answer_at_the_screen(terminal,
+                                       session.m,
+                                       session.last_line.empty() ? "a legnagyobb elem"
+                                                                 : session.last_line);
         if (target().windows) {
             screen = terminal.wait_for(pause_line);
             std::this_thread::sleep_for(time_to_end);
@@ -215,8 +233,10 @@ TEST_P(ScreenSession, ShowsTheDialogueAndEndsWithTheRunsStatus)
         if (!target().windows)
             screen = terminal.lines();
     }
-    ASSERT_NE(seed, 0) << "no run read m and wrote its lists within one second";
-    Lists lists = expected_lists(4, 3, static_cast<unsigned>(seed));
+    Lists lists =
+        expected_lists(4, 3, seed_among(seconds, [&](const Lists& candidate) {
+                           return std::ranges::find(screen, candidate.x_line) != screen.end();
+                       }));
     std::vector<std::string> expected = {"n= ? 4", std::string("m= ? ") + session.m};
     if (session.last_line.empty()) {
         expected.push_back(lists.x_line);
@@ -265,10 +285,10 @@ TEST(Dialogue, StartedFromAShellTheRunEndsByItself)
     std::vector<std::string> screen;
     int status = -1;
     bool ended_by_itself = false;
-    std::time_t seed = 0;
-    for (int tries = 0; tries < 10 && !seed; tries++) {
+    Seconds seconds{};
+    {
         Screen terminal(command, screen_clock());
-        seed = answer_at_the_screen(terminal, "3", "a legnagyobb elem");
+        seconds = answer_at_the_screen(terminal, "3", "a legnagyobb elem");
         std::this_thread::sleep_for(time_to_end);
         ended_by_itself = terminal.ended();
         if (!ended_by_itself)
@@ -276,8 +296,11 @@ TEST(Dialogue, StartedFromAShellTheRunEndsByItself)
         status = terminal.wait_for_exit();
         screen = terminal.lines();
     }
-    ASSERT_NE(seed, 0) << "no run read m and wrote its lists within one second";
-    Lists lists = expected_lists(4, 3, static_cast<unsigned>(seed));
+    Lists lists =
+        expected_lists(4, 3, seed_among(seconds, [&](const Lists& candidate) {
+                           return !screen.empty() && screen.back() == candidate.result &&
+                                  std::ranges::find(screen, candidate.x_line) != screen.end();
+                       }));
     EXPECT_TRUE(ended_by_itself) << "the program waited for a key";
     EXPECT_EQ(status, 0);
     ASSERT_FALSE(screen.empty());

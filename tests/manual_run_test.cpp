@@ -5,10 +5,16 @@
 #include "child.hpp"
 #include "expect.hpp"
 #include "manual_page.hpp"
+#include "screen.hpp"
 #include "target.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -178,5 +184,79 @@ TEST_P(PageMessages, ExamplesAreWhatTheProgramWritesForTheirDraws)
     std::string session = blocks[0].substr(session_command.size());
     EXPECT_EQ(session, "n= ? 4\nm= ? 3\n" + piped.substr(std::string("n= ? m= ? ").size()) + "$\n");
 }
+
+// The sentence of a page that tells which key ends the input at a terminal
+// on Linux and on Windows: each key that it names, in a clause that names
+// its platform.
+struct EndOfInputKeys {
+    std::string linux_key;    // as tmux names it: "C-d"
+    std::string windows_key;  // "C-z"
+};
+
+EndOfInputKeys end_of_input_keys(const std::string& page)
+{
+    std::string prose;
+    for (const std::string& line : page_lines(page))
+        if (!line.starts_with("."))
+            prose += line + " ";
+    EndOfInputKeys keys;
+    const std::regex key("Ctrl\\+([A-Z])");
+    std::istringstream sentences(prose);
+    for (std::string sentence; std::getline(sentences, sentence, '.');) {
+        if (sentence.find("Linux") == std::string::npos ||
+            sentence.find("Windows") == std::string::npos ||
+            std::distance(std::sregex_iterator(sentence.begin(), sentence.end(), key),
+                          std::sregex_iterator()) < 2)
+            continue;
+        std::istringstream clauses(sentence);
+        for (std::string clause; std::getline(clauses, clause, ',');) {
+            std::smatch named;
+            if (!std::regex_search(clause, named, key))
+                continue;
+            std::string tmux_key = "C-";
+            tmux_key += static_cast<char>(std::tolower(named[1].str()[0]));
+            if (clause.find("Linux") != std::string::npos)
+                keys.linux_key = tmux_key;
+            if (clause.find("Windows") != std::string::npos)
+                keys.windows_key = tmux_key;
+        }
+        break;
+    }
+    return keys;
+}
+
+// The key that a page says ends the input at a terminal on Linux ends it
+// at the prompt for n: the run stops with the message of an input that
+// ends there, as an empty pipe gives it, and no list.
+class EndOfInputKey : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EndOfInputKey, NamedByThePageEndsTheInputAtATerminal)
+{
+    SKIP_ON_WINDOWS("under Wine a terminal's Ctrl+Z stops Wine itself, by SIGTSTP, before its "
+                    "console sees the key");
+    EndOfInputKeys keys = end_of_input_keys(GetParam());
+    ASSERT_FALSE(keys.linux_key.empty()) << GetParam() << " names no key for Linux";
+    ASSERT_FALSE(keys.windows_key.empty()) << GetParam() << " names no key for Windows";
+    std::string ended = run("", {}).err;
+    ASSERT_FALSE(ended.empty()) << "an empty input gave no message";
+    ended.resize(ended.find_last_not_of("\r\n") + 1);
+    Screen terminal;
+    terminal.wait_for("n= ?");
+    terminal.press(keys.linux_key);
+    int status = terminal.wait_for_exit();
+    std::vector<std::string> screen = terminal.lines();
+    EXPECT_EQ(status, 1) << GetParam() << ": the input did not end";
+    EXPECT_TRUE(std::ranges::find(screen, ended) != screen.end())
+        << "no line \"" << ended << "\" in " << ::testing::PrintToString(screen);
+    EXPECT_FALSE(std::ranges::any_of(screen, [](const std::string& line) {
+        return line.find("X= (") != std::string::npos;
+    })) << ::testing::PrintToString(screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EndOfInputKey, ::testing::Values("legnagyobb.1", "legnagyobb.hu.1"),
+                         [](const auto& row) {
+                             return std::string(row.param) == "legnagyobb.1" ? "English"
+                                                                             : "Hungarian";
+                         });
 
 }  // namespace

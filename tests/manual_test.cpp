@@ -95,6 +95,67 @@ TEST_P(ManualPage, LaysOutInASCIIAndLatin1WithoutAWarning)
     }
 }
 
+// The arguments of a macro line, as groff splits them: at blanks, but for
+// those inside double quotes or escaped ("\ ").
+std::vector<std::string> macro_arguments(const std::string& line)
+{
+    std::vector<std::string> arguments;
+    std::string argument;
+    bool in_quotes = false;
+    bool any = false;
+    for (size_t k = line.find(' '); k != std::string::npos && k < line.size(); k++) {
+        char c = line[k];
+        if (c == '"') {
+            in_quotes = !in_quotes;
+            any = true;
+        } else if (c == ' ' && !in_quotes && (k == 0 || line[k - 1] != '\\')) {
+            if (any || !argument.empty())
+                arguments.push_back(argument);
+            argument.clear();
+            any = false;
+        } else {
+            argument += c;
+        }
+    }
+    if (any || !argument.empty())
+        arguments.push_back(argument);
+    return arguments;
+}
+
+// A prompt or a list's head that the prose quotes (an .RB or .BR line whose
+// words run together, as \(lq "n=\ ?\ " \(rq), shows on one line with its
+// quotes, as a person reads it, at every width from 40 to 80 columns: a
+// break inside "n= ? " would leave "n=" at the end of one line and "?" at
+// the start of the next.
+TEST_P(ManualPage, ShowsEachQuotedPromptWholeAtEveryWidth)
+{
+    const std::pair<std::string, std::string> marks[] = {
+        {"\\(lq", "\u201C"}, {"\\(rq", "\u201D"}, {"\\(Bq", "\u201E"}};
+    std::vector<std::string> prompts;
+    for (const std::string& line : page_lines(GetParam())) {
+        if (!line.starts_with(".RB ") && !line.starts_with(".BR "))
+            continue;
+        std::string shown;
+        for (const std::string& argument : macro_arguments(line))
+            shown += unescaped(argument);
+        for (const auto& [mark, character] : marks)
+            for (size_t at = shown.find(mark); at != std::string::npos; at = shown.find(mark))
+                shown.replace(at, mark.size(), character);
+        if (std::regex_search(shown, std::regex("[nmXY]= ")))
+            prompts.push_back(shown.substr(0, shown.find_last_not_of(".,;") + 1));
+    }
+    ASSERT_GE(prompts.size(), 4U) << "the prompts for n and m and the lists' heads";
+    for (int width = 40; width <= 80; width++) {
+        std::vector<std::string> lines = rendered(GetParam(), width);
+        for (const std::string& prompt : prompts)
+            EXPECT_TRUE(std::ranges::any_of(
+                lines,
+                [&](const std::string& line) { return line.find(prompt) != std::string::npos; }))
+                << GetParam() << " at " << width << " columns shows \"" << prompt
+                << "\" on no line whole";
+    }
+}
+
 // The length in bytes of the letter at `at` of UTF-8 text, 0 if none is
 // there: an ASCII letter, or an accented one of U+00C0 to U+017F, where
 // the Hungarian ones are. Quotes and hyphens are not letters.
@@ -328,6 +389,53 @@ std::optional<std::vector<int>> list_numbers(const std::string& line, const std:
     return numbers;
 }
 
+// The sentence after a page's first example, which tells what the run did:
+// the numbers it names are the positions that Y lists, the values of X at
+// them and the result, which it names last; and the result is the largest
+// of those values, as the program finds it.
+TEST_P(ManualPage, ExampleSentenceSaysWhatTheRunDid)
+{
+    std::vector<std::string> lines = section(page_lines(GetParam()), {".SH EXAMPLE", ".SH PÉLDA"});
+    auto block_end = std::ranges::find(lines, std::string(".EE"));
+    ASSERT_NE(block_end, lines.end()) << "no example";
+    std::optional<std::vector<int>> x, y;
+    for (auto line = lines.begin(); line != block_end; ++line) {
+        std::string shown = std::regex_replace(*line, std::regex(R"(\\-)"), "-");
+        x = x ? x : list_numbers(shown, "X");
+        y = y ? y : list_numbers(shown, "Y");
+    }
+    ASSERT_TRUE(x && y) << "the example shows no X and Y lists";
+    std::string sentence;
+    for (auto line = block_end + 1; line != lines.end(); ++line) {
+        if (line->starts_with(".")) {
+            if (!sentence.empty())
+                break;
+            continue;
+        }
+        sentence += *line + " ";
+        if (std::regex_search(*line, std::regex(R"(\.( |$))")))
+            break;
+    }
+    sentence = std::regex_replace(sentence, std::regex(R"(\\-)"), "-");
+    sentence = sentence.substr(0, sentence.find(". ") + 1);
+    std::vector<int> named;
+    const std::regex number(R"((^|[^0-9A-Za-z])(-?[0-9]+))");
+    for (auto found = std::sregex_iterator(sentence.begin(), sentence.end(), number);
+         found != std::sregex_iterator();
+         ++found)
+        named.push_back(std::stoi((*found)[2]));
+    ASSERT_FALSE(named.empty()) << "no numbers in: " << sentence;
+    std::set<int> expected(y->begin(), y->end());
+    int largest = (*x)[static_cast<size_t>(y->front())];
+    for (int position : *y) {
+        expected.insert((*x)[static_cast<size_t>(position)]);
+        largest = std::max(largest, (*x)[static_cast<size_t>(position)]);
+    }
+    expected.insert(largest);
+    EXPECT_EQ(std::set<int>(named.begin(), named.end()), expected) << sentence;
+    EXPECT_EQ(named.back(), largest) << "the result, named last: " << sentence;
+}
+
 // The read-me that the Windows zip carries (OLVASSEL.txt) shows one run in
 // its Hungarian part and the same again in its English one, as a Windows
 // console shows it, pause line included. Its result must be the largest
@@ -519,5 +627,41 @@ INSTANTIATE_TEST_SUITE_P(Documents, HungarianDocument,
                              }
                              return "";
                          });
+
+// What the Windows Installer package shows a person in Hungarian: the
+// refusal of an older version after a newer one, and the Start menu
+// shortcut's description. wixl keeps each letter of a table's text in one
+// byte of Windows' Central European code page, and makes "?" of a letter
+// that the Western one lacks too (ő, ű); the texts are Hungarian sentences,
+// as careful as the documents' own words.
+TEST(WindowsInstaller, ShowsHungarianTextsThatItCanStore)
+{
+    std::string wxs;
+    for (const std::string& line : page_lines("cmake/legnagyobb.wxs"))
+        wxs += line + "\n";
+    const std::regex shown(R"re((DowngradeErrorMessage|Description)="([^"]*)")re");
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (auto found = std::sregex_iterator(wxs.begin(), wxs.end(), shown);
+         found != std::sregex_iterator();
+         ++found)
+        if ((*found)[1] == "DowngradeErrorMessage" ||
+            (*found)[2].str().find(' ') != std::string::npos)
+            texts.emplace_back((*found)[1], (*found)[2]);
+    ASSERT_TRUE(std::ranges::any_of(texts, [](const auto& text) {
+        return text.first == "DowngradeErrorMessage";
+    })) << "no refusal of an older version";
+    const std::regex storable("([ -~]|á|é|í|ó|ö|ú|ü|Á|É|Í|Ó|Ö|Ú|Ü)*");
+    const std::regex hungarian_words(R"((^| )(a|az|egy|nem|már|ez|ezt|és)( |[.,]|$))");
+    for (const auto& [name, text] : texts) {
+        EXPECT_TRUE(std::regex_match(text, storable))
+            << name << ": a letter that wixl cannot store: " << text;
+        EXPECT_TRUE(std::regex_search(text, hungarian_words))
+            << name << ": not Hungarian: " << text;
+        for (const Fault& fault : faults)
+            EXPECT_FALSE(std::regex_search(text, std::regex(fault.pattern)))
+                << name << ": " << fault.instead << "\n"
+                << text;
+    }
+}
 
 }  // namespace

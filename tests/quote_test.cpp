@@ -143,11 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
         Quote{"Surrogate", "4 \xed\xa0\x80\n", m_quotes("\\xed\\xa0\\x80")},
         Quote{"BeyondUnicode", "4 \xf4\x90\x80\x80\n", m_quotes("\\xf4\\x90\\x80\\x80")},
         Quote{"SequenceCutByTheLineEnd", "4 ab\xe2\x82\n", m_quotes("ab\\xe2\\x82")},
+        // A letter's overlong forms, which a lax decoder would show as "a".
+        Quote{"OverlongLetter",
+              "4 \xc1\xa1 \xe0\x81\xa1 \xf0\x80\x81\xa1\n",
+              m_quotes("\\xc1\\xa1 \\xe0\\x81\\xa1 \\xf0\\x80\\x81\\xa1")},
         // Invisible characters that reorder or hide text: an override to
         // right-to-left, a zero-width space, a line separator.
         Quote{"InvisibleCharacters",
               "4 \u202eabc\u200b\u2028\n",
               m_quotes("\\xe2\\x80\\xaeabc\\xe2\\x80\\x8b\\xe2\\x80\\xa8")},
+        // The marks that set a direction without showing: left-to-right,
+        // right-to-left and Arabic's; an isolate, its end, an embedding.
+        Quote{"DirectionMarks",
+              "4 \u200e\u200f\u061c\n",
+              m_quotes("\\xe2\\x80\\x8e\\xe2\\x80\\x8f\\xd8\\x9c")},
+        Quote{"DirectionIsolates",
+              "4 \u2066\u2069\u202a\n",
+              m_quotes("\\xe2\\x81\\xa6\\xe2\\x81\\xa9\\xe2\\x80\\xaa")},
         // A backslash is doubled, so that a typed "\x1b" is told from an
         // escaped byte.
         Quote{"Backslash", "4 a\\x1b\n", m_quotes("a\\\\x1b")},

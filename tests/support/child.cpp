@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/personality.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,13 @@ const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
+    // Wine's own start fails now and then, before the program runs, where
+    // the address-space layout's randomization has put a mapping at the
+    // address of Wine's shared user data; Wine then exits with status 1 and
+    // writes nothing. Under Wine the layout stays fixed, which a tmux
+    // server started from here passes on too.
+    if (target().windows)
+        (void)personality(ADDR_NO_RANDOMIZE);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
 }

@@ -66,7 +66,10 @@ std::time_t latest_second()
 
 unsigned in_one_second(const std::function<void()>& attempt)
 {
-    for (int tries = 0; tries < 10; tries++) {
+    // On a busy machine a run may span two seconds many times over: it is
+    // tried again for as long as a case may take, not a number of times.
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (std::chrono::steady_clock::now() < give_up) {
         // A short attempt tried again at once would land in the same margin
         // around a second's end, every time: it waits until that has passed.
         while (earliest_second() != latest_second())

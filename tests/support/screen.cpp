@@ -3,6 +3,7 @@
 #include "child.hpp"
 #include "target.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -58,7 +59,26 @@ Screen::Screen(const std::vector<std::string>& command_words,
     command += shell_quoted(status_path_);
     // A message's line, of at most 200 bytes, fits on one line of the screen:
     // Wine's console breaks its lines at the screen's width.
-    tmux({"new-session", "-d", "-x", "200", "-y", "30", command});
+    std::string pane =
+        tmux({"new-session", "-d", "-P", "-F", "#{pane_pid}", "-x", "200", "-y", "30", command});
+    pane_pid_ = std::stoi(pane);
+    // The server outlives the test process, which a time limit may end with
+    // no chance to end the server: a job of the server's own ends the
+    // pane's processes, the server and its files once the test process is
+    // gone.
+    std::string watch = "while kill -0 ";
+    watch += std::to_string(getpid());
+    watch += " 2>/dev/null; do sleep 1; done; kill -KILL -- -";
+    watch += std::to_string(pane_pid_);
+    watch += " 2>/dev/null; ";
+    watch += shell_quoted(TMUX_PATH);
+    watch += " -L ";
+    watch += shell_quoted(socket_);
+    watch += " kill-server; rm -f ";
+    watch += shell_quoted(config_);
+    watch += " ";
+    watch += shell_quoted(status_path_);
+    tmux({"run-shell", "-b", watch});
 }
 
 Screen::~Screen()
@@ -68,6 +88,10 @@ Screen::~Screen()
     } catch (const std::exception&) {
         // no server left to end
     }
+    // The hang-up ends the pane's program, but for one that ignores it, as
+    // under nohup, or that Wine keeps: the pane's process group goes too.
+    if (pane_pid_ > 0)
+        kill(-pane_pid_, SIGKILL);
     std::filesystem::remove(config_);
     std::filesystem::remove(status_path_);
 }

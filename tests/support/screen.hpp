@@ -59,4 +59,5 @@ private:
     std::string socket_;
     std::string config_;
     std::string status_path_;  // where the program's exit status is written
+    int pane_pid_ = 0;         // the pane's first process, which leads its process group
 };

@@ -223,6 +223,7 @@ async function playwrightBackend(engine, url, { device, colorScheme, args, profi
     messages: async () => messages,
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     reload: () => page.reload(),
+    goto: (address) => page.goto(address),
     async type(key) {
       if (keyName.test(key))
         await page.keyboard.press(key);
@@ -429,6 +430,7 @@ async function webkitBackend(pagePath, { device, colorScheme, clock }, scratch) 
     messages: () => collected(() => window.legnagyobbTestMessages),
     evaluate,
     reload: () => send('POST', '/refresh', {}),
+    goto: (address) => send('POST', '/url', { url: address }),
     async type(key) {
       if (!keyName.test(key)) {
         await keys([...key].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
@@ -533,6 +535,7 @@ async function webkitBackend(pagePath, { device, colorScheme, clock }, scratch) 
 //   clipboard()          the clipboard's text
 //   paste(text)          Ctrl+V with `text` on the clipboard
 //   reload()             the page loaded again, as by F5
+//   goto(address)        another address opened in the page's tab
 //   requests, errors(), messages()
 //                        what the page asked the network for besides
 //                        itself; its uncaught errors; its console messages
@@ -552,6 +555,7 @@ export async function openPage(pagePath, { engine = 'chromium', device = 'deskto
     errors: backend.errors,
     messages: backend.messages,
     reload: backend.reload,
+    goto: backend.goto,
     // The page's own blob: addresses (a saved file) are its memory, and the
     // page's own address is itself; anything else went to the network.
     get requests() { return backend.requests.filter((asked) => asked !== url && !asked.startsWith('blob:')); },

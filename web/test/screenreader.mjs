@@ -11,7 +11,8 @@
 // and every process that a run started ends with it.
 import { chromium, firefox } from 'playwright-core';
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, writeFileSync }
+  from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -78,6 +79,78 @@ SymbolsPreprocFile "emojis.dic"
 SymbolsPreprocFile "orca.dic"
 SymbolsPreprocFile "orca-chars.dic"
 `;
+
+// The session bus of a run starts only the services that it needs: the
+// accessibility bus, and dconf, where Orca keeps its settings. Whatever
+// else a desktop installs stays off: the document portal, for one, mounts
+// a FUSE file system in the runtime folder, which its removal then finds
+// busy.
+const sessionServices = ['org.a11y.Bus', 'ca.desrt.dconf'];
+const sessionBusConf = (listenDir, serviceDir) => `<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=${listenDir}</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>${serviceDir}</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+`;
+
+// Copies the service files of `names` from where a session bus looks for
+// them into `serviceDir`; those not installed are left out, but for the
+// accessibility bus, without which Orca hears nothing.
+function copySessionServices(names, serviceDir) {
+  const dataDirs = (process.env.XDG_DATA_DIRS || '/usr/local/share:/usr/share').split(':');
+  const from = [...dataDirs, '/usr/share'].map((dir) => join(dir, 'dbus-1', 'services'));
+  mkdirSync(serviceDir, { recursive: true });
+  for (const name of names) {
+    const file = from.map((dir) => join(dir, `${name}.service`)).find(existsSync);
+    if (file)
+      copyFileSync(file, join(serviceDir, `${name}.service`));
+    else if (name === 'org.a11y.Bus')
+      throw new Error(`no D-Bus service file ${name}.service (package at-spi2-core) in ${from.join(', ')}`);
+  }
+}
+
+// Ends every process of the run's PID namespace but this one, which is its
+// PID 1, and waits until none is left but zombies, which hold nothing.
+// Outside such a namespace only the processes in `started` are ended.
+async function endEveryProcess(started) {
+  const others = () => readdirSync('/proc').filter((pid) => /^\d+$/.test(pid) && pid !== '1')
+    .filter((pid) => !/^\S+ \(.*\) Z /s.test(readText(`/proc/${pid}/stat`)));
+  const signal = (name) => {
+    if (process.pid === 1)
+      try { process.kill(-1, name); } catch { /* none left */ }
+    else
+      for (const child of started)
+        child.kill(name);
+  };
+  signal('SIGTERM');
+  if (process.pid !== 1)
+    return;
+  if (!await waitFor(() => others().length === 0, 5000)) {
+    signal('SIGKILL');
+    await waitFor(() => others().length === 0, 5000);
+  }
+}
+
+// Detaches every file system mounted under `dir` in this mount namespace,
+// deepest first: a FUSE mount whose daemon has ended stays until then.
+function unmountUnder(dir) {
+  const points = readText('/proc/self/mountinfo').split('\n')
+    .map((line) => line.split(' ')[4]).filter((point) => point?.startsWith(`${dir}/`))
+    .map((point) => point.replace(/\\(\d{3})/g, (_, octal) => String.fromCharCode(parseInt(octal, 8))));
+  for (const point of points.sort().reverse())
+    if (spawnSync('umount', ['-l', point]).status !== 0)
+      spawnSync('fusermount3', ['-u', '-z', point]);
+}
 
 // Each "SPEECH OUTPUT" of Orca's debug file, in order: the text between
 // quotes before the voice's settings, which end their line. An entry
@@ -146,15 +219,18 @@ export async function openWithOrca(engine, pagePath, { clock, width = 1024, heig
   let page = null;
   const stop = async () => {
     await browser?.close().catch(() => {});
-    for (const child of started.reverse())
-      child.kill('SIGTERM');
-    rmSync(home, { recursive: true, force: true });
+    await endEveryProcess(started.reverse());
+    unmountUnder(home);
+    rmSync(home, { recursive: true, force: true, maxRetries: 5 });
   };
   try {
     const xvfb = startProcess('Xvfb', ['-displayfd', '1', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'], 'pipe');
     const display = await firstLine(xvfb.stdout, 'Xvfb gave no display');
     process.env.DISPLAY = `:${display}`;
-    const bus = startProcess('dbus-daemon', ['--session', '--nofork', '--print-address=1'], 'pipe');
+    copySessionServices(sessionServices, join(home, 'dbus-services'));
+    writeFileSync(join(home, 'session-bus.conf'), sessionBusConf(runtime, join(home, 'dbus-services')));
+    const bus = startProcess('dbus-daemon', [`--config-file=${join(home, 'session-bus.conf')}`, '--nofork',
+                                             '--print-address=1'], 'pipe');
     process.env.DBUS_SESSION_BUS_ADDRESS = await firstLine(bus.stdout, 'dbus-daemon gave no address');
 
     // Orca's own interpreter, as its first line names it.

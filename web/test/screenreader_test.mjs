@@ -34,6 +34,24 @@ async function answer(orca, prompt, text) {
   return heard;
 }
 
+// After a run of 4 and 3 has ended, reads the screen line by line upwards
+// from the line being typed, in the screen reader's browse mode, until
+// `done` holds for what was heard or `most` lines are read; returns what
+// Orca said and what the voice was given meanwhile.
+async function walkUpAfterARun(orca, done, most) {
+  await answer(orca, /^n= \?/, '4');
+  await answer(orca, /^m= \?/, '3');
+  await orca.heardSince(/véget ért/);
+  const givenBefore = orca.givenToVoice().length;
+  await orca.press('shift+Tab');
+  const lines = [];
+  for (let k = 0; k < most && !done(lines); k++) {
+    await orca.press('Up');
+    lines.push(...await orca.heardSince(/./, { timeout: 3000 }));
+  }
+  return { lines, given: orca.givenToVoice().slice(givenBefore) };
+}
+
 async function screenLines(orca) {
   return (await orca.page.evaluate(() => document.getElementById('screen').innerText)).trimEnd().split('\n');
 }
@@ -71,19 +89,11 @@ const cases = {
   // browse mode: every value heard as a whole number of its own.
   async ListLinesAreHeardValueByValue(orca) {
     assert.ok(decimalWords.some((word) => voiceReads('1,1').includes(word)), 'the voice reads "1,1" as no decimal');
-    await answer(orca, /^n= \?/, '4');
-    await answer(orca, /^m= \?/, '3');
-    await orca.heardSince(/véget ért/);
-    const givenBefore = orca.givenToVoice().length;
-    await orca.press('shift+Tab');
-    const lines = [];
-    for (let k = 0; k < 8 && !['X= (', 'Y= ('].every((list) => lines.some((text) => text.startsWith(list))); k++) {
-      await orca.press('Up');
-      lines.push(...await orca.heardSince(/./, { timeout: 3000 }));
-    }
-    for (const list of ['X= (', 'Y= ('])
+    const lists = ['X= (', 'Y= ('];
+    const { lines, given } = await walkUpAfterARun(
+      orca, (heard) => lists.every((list) => heard.some((text) => text.startsWith(list))), 8);
+    for (const list of lists)
       assert.ok(lines.some((text) => text.startsWith(list)), `no line ${list}) heard: ${JSON.stringify(lines)}`);
-    const given = orca.givenToVoice().slice(givenBefore);
     for (const text of given) {
       const read = voiceReads(text);
       for (const word of decimalWords)
@@ -121,6 +131,20 @@ const cases = {
     const voiced = orca.givenToVoice().slice(given);
     assert.ok(voiced.some((text) => /m[ií]nusz\s+58/.test(text)), `no minus sign before 58: ${JSON.stringify(voiced)}`);
   },
+  // The result line read with the arrow keys, as the screen shows it rather
+  // than as the end of the run is announced: heard as it shows, its minus
+  // sign reaching the voice as a word.
+  async ResultLineIsHeardWithItsSign(orca) {
+    const isResult = (text) => text.startsWith('a legnagyobb elem');
+    const { lines, given } = await walkUpAfterARun(orca, (heard) => heard.some(isResult), 4);
+    assert.ok(lines.some(isResult), `no result line heard: ${JSON.stringify(lines)}`);
+    // Its pieces, each of which Orca ends with a full stop, are the screen's
+    // line as it shows: nothing else is read in its place.
+    const pieces = lines.slice(lines.findIndex(isResult)).map((text) => text.replace(/\.$/, ''));
+    assert.equal(pieces.join(''), RESULT, `the result line is heard otherwise: ${JSON.stringify(lines)}`);
+    assert.ok(given.some((text) => /m[ií]nusz\s+38\b/.test(text)),
+              `the voice is given no minus sign before 38: ${JSON.stringify(given)}`);
+  },
   // Tab from the line reaches each control, heard by its Hungarian label.
   async ControlsAreHeardByTheirLabels(orca) {
     await orca.heardSince(/^n= \?/);
@@ -138,7 +162,7 @@ const cases = {
 // Firefox gives Orca the screen as one block of text, which it reads whole
 // at the focus and leaves at the first arrow key, not line by line.
 const engines = ['chromium', 'firefox'];
-const notIn = { firefox: ['ListLinesAreHeardValueByValue'] };
+const notIn = { firefox: ['ListLinesAreHeardValueByValue', 'ResultLineIsHeardWithItsSign'] };
 
 const [engine, name] = process.argv.slice(2);
 if (engine === '--list') {

@@ -93,6 +93,33 @@ const cases = [
     await page.waitForRun();
     await sampleSession(page);
   } },
+  // Offline, the page opened by an address with a query, as a link from a
+  // school's page or a QR code may give it, still runs.
+  { name: 'RunsOfflineFromAnAddressWithAQuery', async run({ page, folder, server, url }) {
+    assert.deepEqual((await worker(page)).caches, [cacheOf(folder)]);
+    await stop(server);
+    await page.goto(`${url}?forras=qr`);
+    await page.waitForRun();
+    assert.equal(await page.evaluate(() => location.search), '?forras=qr');
+    await sampleSession(page);
+  } },
+  // The site in a folder of the school's server: the manifest's start and
+  // scope are that folder, whose address gives the page, and offline it
+  // still runs there.
+  { name: 'WorksFromAFolderOfTheServer', folder: 'legnagyobb', async run({ page, folder, server, url }) {
+    const manifest = await page.evaluate(async () => {
+      const address = document.querySelector('link[rel="manifest"]').href;
+      const { start_url: start, scope } = await (await fetch(address)).json();
+      return { start: new URL(start, address).href, scope: new URL(scope, address).href };
+    });
+    assert.deepEqual(manifest, { start: url, scope: url });
+    assert.deepEqual((await worker(page)).caches, [cacheOf(folder)]);
+    assert.ok((await worker(page)).script.startsWith(url), 'the worker is not the folder\'s');
+    await stop(server);
+    await page.goto(manifest.start);
+    await page.waitForRun();
+    await sampleSession(page);
+  } },
   // A changed page, made into a site as the build makes one, reaches the
   // pupil on the second visit; the first still gets the version kept, and
   // the new version's cache replaces the old one.
@@ -126,15 +153,18 @@ if (!process.env.LEGNAGYOBB_SITE || !process.env.LEGNAGYOBB_PAGE) {
   console.error('site_test: LEGNAGYOBB_SITE must name the site\'s folder, LEGNAGYOBB_PAGE the page, legnagyobb.html');
   process.exit(2);
 }
+// The site at the server's root, or in the folder that the case names.
 const scratch = mkdtempSync(join(tmpdir(), 'legnagyobb-site-'));
-const folder = join(scratch, 'site');
+const root = join(scratch, 'site');
+const folder = row.folder ? join(root, row.folder) : root;
 cpSync(process.env.LEGNAGYOBB_SITE, folder, { recursive: true });
 writeFileSync(join(folder, 'index.html'), pageFor(engine, readFileSync(join(folder, 'index.html'), 'utf8')));
-const { server, url, asked } = await serve(folder);
+const { server, url: rootUrl, asked } = await serve(root);
+const url = row.folder ? `${rootUrl}${row.folder}/` : rootUrl;
 let page;
 try {
   page = await openPage(url, { engine, profile: join(scratch, 'profile') });
-  await row.run({ page, folder, server, engine });
+  await row.run({ page, folder, server, engine, url });
   assert.deepEqual(await page.errors(), [], 'errors in the page');
   assert.deepEqual(page.requests.filter((address) => !address.startsWith(url)), [], 'requests beyond the site');
   // The page names its icon, so the browser asks for no icon of its own;
