@@ -246,8 +246,13 @@ TEST_P(EndOfInputKey, NamedByThePageEndsTheInputAtATerminal)
     int status = terminal.wait_for_exit();
     std::vector<std::string> screen = terminal.lines();
     EXPECT_EQ(status, 1) << GetParam() << ": the input did not end";
-    EXPECT_TRUE(std::ranges::find(screen, ended) != screen.end())
-        << "no line \"" << ended << "\" in " << ::testing::PrintToString(screen);
+    // The message's lines, each a line of the screen.
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = ended.find('\n', start);
+        std::string line = ended.substr(start, end - start);
+        EXPECT_TRUE(std::ranges::find(screen, line) != screen.end())
+            << "no line \"" << line << "\" in " << ::testing::PrintToString(screen);
+    }
     EXPECT_FALSE(std::ranges::any_of(screen, [](const std::string& line) {
         return line.find("X= (") != std::string::npos;
     })) << ::testing::PrintToString(screen);

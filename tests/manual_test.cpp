@@ -632,8 +632,8 @@ INSTANTIATE_TEST_SUITE_P(Documents, HungarianDocument,
 // refusal of an older version after a newer one, and the Start menu
 // shortcut's description. wixl keeps each letter of a table's text in one
 // byte of Windows' Central European code page, and makes "?" of a letter
-// that the Western one lacks too (ő, ű); the texts are Hungarian sentences,
-// as careful as the documents' own words.
+// that the Western one lacks too (ő, ű; both have „ and ”); the texts are
+// Hungarian sentences, as careful as the documents' own words.
 TEST(WindowsInstaller, ShowsHungarianTextsThatItCanStore)
 {
     std::string wxs;
@@ -650,7 +650,7 @@ TEST(WindowsInstaller, ShowsHungarianTextsThatItCanStore)
     ASSERT_TRUE(std::ranges::any_of(texts, [](const auto& text) {
         return text.first == "DowngradeErrorMessage";
     })) << "no refusal of an older version";
-    const std::regex storable("([ -~]|á|é|í|ó|ö|ú|ü|Á|É|Í|Ó|Ö|Ú|Ü)*");
+    const std::regex storable("([ -~]|á|é|í|ó|ö|ú|ü|Á|É|Í|Ó|Ö|Ú|Ü|„|”)*");
     const std::regex hungarian_words(R"((^| )(a|az|egy|nem|már|ez|ezt|és)( |[.,]|$))");
     for (const auto& [name, text] : texts) {
         EXPECT_TRUE(std::regex_match(text, storable))
