@@ -6,12 +6,11 @@
 // what it says to a screen reader, and that the page asked the network for
 // nothing and wrote nothing on the console. A case runs in every engine
 // unless its row says `only`, and why.
+import { axeViolations, contrast } from './checks.mjs';
 import { caseOfCommandLine, openPage, devices } from './page.mjs';
 import { assertForASecond, resultLine, run, second, session } from './session.mjs';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 
 // A count as the page gives it to a pupil: over four digits, in groups of
 // three with no-break spaces between them.
@@ -116,32 +115,6 @@ async function overflow(page) {
         wrong.push(`a line of the screen at ${line.left}..${line.right}, outside ${inner.left}..${inner.right}`);
     return wrong;
   });
-}
-
-async function axeViolations(page) {
-  const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-  await page.evaluate((source) => {
-    const script = document.createElement('script');
-    script.textContent = source;
-    document.head.append(script);
-  }, axe);
-  const found = await page.evaluate(async () => (await window.axe.run(document)).violations
-    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.impact} ${v.id}: ${v.help} at ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`));
-  return found;
-}
-
-// The relative luminance contrast of two CSS rgb() colours.
-function contrast(one, other) {
-  const luminance = (css) => {
-    const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((c) => {
-      const v = Number(c) / 255;
-      return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
-    });
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  };
-  const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
-  return (light + 0.05) / (dark + 0.05);
 }
 
 // The contrast of the cursor drawn in the line against what it stands on:

@@ -7,12 +7,11 @@
 // second, web/test/session.mjs); the trace on the page is checked against
 // a working-out of its own from the lists. Every case also checks that
 // the page asked the network for nothing and wrote nothing on the console.
+import { axeViolations, contrast } from './checks.mjs';
 import { caseOfCommandLine, openPage } from './page.mjs';
 import { resultLine, session } from './session.mjs';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 
 // 2026-09-01 08:00:05 UTC, the screen reader's second too: for n = 4 and
 // m = 3 it gives X= (-38,-8,-58,-71,), Y= (0,2,0,), a result of -38 and
@@ -172,18 +171,6 @@ const runs = [
     says: ['több mint 100\u00a0000 értéket', 'Az eredmény 95.'] },
 ];
 
-async function axeViolations(page) {
-  const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-  await page.evaluate((source) => {
-    const script = document.createElement('script');
-    script.textContent = source;
-    document.head.append(script);
-  }, axe);
-  return page.evaluate(async () => (await window.axe.run(document.getElementById('trace'))).violations
-    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.impact} ${v.id}: ${v.help} at ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`));
-}
-
 // Whether the page scrolls sideways, and any box of the trace that lies
 // outside the view: the table may be wider, inside its own scrolling box.
 async function outsideTheView(page) {
@@ -270,11 +257,11 @@ const cases = [
     assert.ok(contrast(colours.table, 'rgb(0, 0, 0)') < 1.5, `the table is not dark: ${colours.table}`);
     assert.ok(contrast(colours.text, colours.table) >= 7, `text ${colours.text} on ${colours.table}`);
     assert.ok(contrast(colours.standsOutText, colours.standsOut) >= 4.5, `${colours.standsOutText} on ${colours.standsOut}`);
-    assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(await axeViolations(page, 'trace'), []);
   } },
   { name: 'AccessibleInTheLightScheme', second: named('LargestOfXUnlisted').second, async run(page) {
     await assertTraceOfRun(page, named('LargestOfXUnlisted'));
-    assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(await axeViolations(page, 'trace'), []);
   } },
   // Ctrl+P prints the trace with the session: its sentences and its table.
   { name: 'PrintedWithTheSession', only: ['chromium'],
@@ -292,19 +279,6 @@ const cases = [
       assert.match(printed, /^\s*1\s+2\s+-58\s+-38\s+0\s+Kisebb: nem változik\.\s*$/m, printed);
     } },
 ];
-
-// The relative luminance contrast of two CSS rgb() colours.
-function contrast(one, other) {
-  const luminance = (css) => {
-    const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((c) => {
-      const v = Number(c) / 255;
-      return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
-    });
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  };
-  const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
-  return (light + 0.05) / (dark + 0.05);
-}
 
 const [engine, row] = caseOfCommandLine(cases, 'trace_test');
 if (!process.env.LEGNAGYOBB_PAGE) {
